@@ -1,0 +1,226 @@
+/*
+ * kt772.h - driver library for the KT772 fiscal receipt printer on a serial port.
+ *
+ * Every command validates its arguments, builds one frame and sends it; the
+ * printer's reply is never returned by the call. Replies are stored as blocks
+ * in a queue of 1000 slots inside the library; count them with VEL_Status and
+ * take them, oldest first, with VEL_Resposta. The library owns the blocks and
+ * frees each one as it is taken; the caller only ever receives a copy of its
+ * bytes.
+ *
+ * Results: commands return 1 on success and -1 on failure. Most failures that
+ * the library detects leave a code (KT772_ERRO_...) that VEL_Erro returns;
+ * a successful call never clears it.
+ *
+ * ModoResposta, the last argument of most commands:
+ *   '0'  write the frame only;
+ *   '2'  collect reply blocks until one holds the bytes 0xFF 0x0D (long replies);
+ *   any other value, normally '1': collect one reply block.
+ *
+ * Threads: the library has no locks. Call it from one thread at a time; a
+ * command blocks its caller while it polls (about 5 s with '1', about 30 s
+ * per block with '2').
+ *
+ * Texts are NUL-terminated byte strings owned by the caller and only read;
+ * characters are passed by value and only their low byte counts. Bytes pass
+ * to the printer without code-page conversion.
+ */
+#ifndef KT772_H
+#define KT772_H
+
+#include <stdint.h>
+
+#if defined(_WIN32)
+#  define KT772_API
+#  define KT772_CALL __stdcall
+#else
+#  define KT772_API __attribute__((visibility("default")))
+#  define KT772_CALL
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Error codes left in the register that VEL_Erro reads. */
+#define KT772_ERRO_SEM_NOME_PORTA          0x20000001 /* the settings text names no port */
+#define KT772_ERRO_PORTA_FECHADA           0x20000002 /* no port is open */
+#define KT772_ERRO_FILA_CHEIA              0x20000003 /* 1000 blocks wait: the next one is refused */
+#define KT772_ERRO_TEMPO_ESGOTADO          0x20000004 /* the reply did not end within the poll budget */
+#define KT772_ERRO_INDICADOR_OU_SELETOR    0x20000010 /* item sale flag not '0'/'1', or selector not '0'-'3' */
+#define KT772_ERRO_ALIQUOTA                0x20000011 /* tax code */
+#define KT772_ERRO_DIGITOS                 0x20000012 /* a digit field */
+#define KT772_ERRO_TEXTO_CAMPO             0x20000013 /* a text field (the encoders' own code) */
+#define KT772_ERRO_QUANTIDADE              0x20000014 /* a quantity */
+#define KT772_ERRO_PRIMEIRO_VALOR          0x20000015 /* first value of an item sale, item number */
+#define KT772_ERRO_SEGUNDO_VALOR           0x20000016 /* second value of an item sale */
+#define KT772_ERRO_DESCRICAO               0x20000017 /* description of an item sale */
+#define KT772_ERRO_TEXTO_DOIS_CARACTERES   0x20000018 /* two-character text of an item sale */
+#define KT772_ERRO_CODIGO_ITEM             0x20000019 /* item code */
+#define KT772_ERRO_OPCAO                   0x2000001A /* option out of range */
+#define KT772_ERRO_VALOR_DOZE_DIGITOS      0x2000001B /* amount field */
+#define KT772_ERRO_LETRA_OU_TIPO           0x2000001C /* letter or kind out of range */
+#define KT772_ERRO_TEXTO_COMANDO           0x2000001D /* a command's text field */
+#define KT772_ERRO_LETRA                   0x2000001E /* letter not 'A' to 'P' */
+#define KT772_ERRO_NUMERO_SEIS_DIGITOS     0x2000001F /* 6-digit number field */
+#define KT772_ERRO_TIPO_LEITURA            0x20000020 /* reading type of VEL_LeMF */
+#define KT772_ERRO_DATA_HORA               0x20000021 /* date or date and time */
+#define KT772_ERRO_FORMATO_DATA            0x20000022 /* date layout (the encoder's own code) */
+#define KT772_ERRO_SELETOR_RETRANSMISSAO   0x20000023 /* selector of VEL_Retrans */
+#define KT772_ERRO_TAXA_ALIQUOTA           0x20000024 /* tax rate of VEL_CargaAliquota */
+#define KT772_ERRO_SEGUNDO_CARACTERE       0x20000025 /* second character of VEL_PersonaMens */
+#define KT772_ERRO_SELETOR_ALIQUOTA        0x20000026 /* selector of VEL_CargaAliquota */
+#define KT772_ERRO_LETRAS_INTERVENCAO      0x20000027 /* letters of VEL_Intervencao */
+#define KT772_ERRO_NUMERO                  0x20000028 /* intervention number, bank number, cheque amount */
+#define KT772_ERRO_CANAL                   0x20000029 /* cheque channel */
+#define KT772_ERRO_ENDERECO_BLOCO          0x2000002C /* block address */
+#define KT772_ERRO_DIGITO_ESTENDIDA        0x2000003C /* digit of VEL_DescEstendida */
+
+/* ---- Link layer: port, exchange, reply queue, error register ---------- */
+
+/* Opens and configures the port: "COM1:9600,n,8,1" or "/dev/ttyUSB0:9600,n,8,1".
+ * Closes any port open before. 1, or -1 (KT772_ERRO_SEM_NOME_PORTA when no name). */
+KT772_API int32_t KT772_CALL VEL_AbreSerial(const char* configuracao);
+/* Lowers DTR and RTS and closes the port. 1, or -1 when none was open. */
+KT772_API int32_t KT772_CALL VEL_FechaSerial(void);
+/* Writes comprimento bytes of quadro as they stand and collects the reply
+ * according to ModoResposta. 1, or -1 (KT772_ERRO_PORTA_FECHADA,
+ * KT772_ERRO_FILA_CHEIA, KT772_ERRO_TEMPO_ESGOTADO, or none for an I/O failure). */
+KT772_API int32_t KT772_CALL VEL_Envia(const char* quadro, uint32_t comprimento, char ModoResposta);
+/* Number of reply blocks waiting, 0 to 1000. */
+KT772_API int32_t KT772_CALL VEL_Status(void);
+/* Takes the oldest block: copies at most tamanho bytes into destino (no
+ * terminator added) and returns the block's whole length; 0 when none waits.
+ * A result above tamanho means bytes were lost. destino NULL discards the block. */
+KT772_API int32_t KT772_CALL VEL_Resposta(char* destino, uint32_t tamanho);
+/* The last error code stored, 0 when none was. Reading does not clear it. */
+KT772_API int32_t KT772_CALL VEL_Erro(void);
+/* Queues the 26-character version text as one block. 1, or -1. */
+KT772_API int32_t KT772_CALL VEL_LeVersaoDLL(void);
+
+/* ---- Fiscal receipt: flow --------------------------------------------- */
+
+KT772_API int32_t KT772_CALL VEL_AbreCupomFiscal(char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_CancelaItem(const char* item, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_Subtotal(char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_Totaliza(char opcao, const char* valor, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_DescFormPag(char letra, const char* valor, const char* texto, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_IdentConsum(const char* consumidor, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_FechaCupom(const char* texto, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_CupomAdicional(char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_CancelaDoc(char ModoResposta);
+
+/* ---- Fiscal receipt: item sale ---------------------------------------- */
+
+KT772_API int32_t KT772_CALL VEL_Desc1Lin6Dig(const char* aliquota, const char* codigo, char indicador,
+    const char* quantidade, const char* valor1, const char* valor2, const char* descricao, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_Desc2Lin6Dig(const char* aliquota, const char* codigo, char indicador,
+    const char* quantidade, const char* valor1, const char* valor2, const char* texto2, const char* descricao,
+    char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_Desc3Lin6Dig(const char* aliquota, const char* codigo, char indicador,
+    const char* quantidade, const char* valor1, const char* valor2, const char* texto2, const char* descricao,
+    char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_Desc1Lin13Dig(const char* aliquota, const char* codigo, char indicador,
+    const char* quantidade, const char* valor1, const char* valor2, const char* descricao, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_Desc2Lin13Dig(const char* aliquota, const char* codigo, char indicador,
+    const char* quantidade, const char* valor1, const char* valor2, const char* texto2, const char* descricao,
+    char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_Desc3Lin13Dig(const char* aliquota, const char* codigo, char indicador,
+    const char* quantidade, const char* valor1, const char* valor2, const char* texto2, const char* descricao,
+    char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_DescPreUn3d(const char* aliquota, const char* codigo, char indicador,
+    const char* quantidade, const char* valor1, const char* valor2, const char* texto2, const char* descricao,
+    char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_DescPreUn3dF53(const char* aliquota, const char* codigo, char indicador,
+    const char* quantidade, const char* valor1, const char* valor2, const char* texto2, const char* descricao,
+    char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_DescEstendida(const char* aliquota, const char* codigo, char seletor,
+    const char* quantidade, const char* valor1, const char* valor2, char digito, const char* texto2,
+    const char* descricao, char ModoResposta);
+
+/* ---- Non-fiscal documents --------------------------------------------- */
+
+KT772_API int32_t KT772_CALL VEL_CriaCNF(char tipo, const char* nome, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_AbreCNFV(char letra1, char letra2, const char* numero, const char* valor,
+    char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_AbreCNFNV(char letra, char opcao, const char* campoOpcao, const char* valor,
+    const char* texto, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_Estorno(char letra1, char letra2, const char* numero, const char* valor,
+    char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_AbreX(char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_LinhaX(const char* texto, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_FechaX(char ModoResposta);
+
+/* ---- Fiscal reports and printer control ------------------------------- */
+
+KT772_API int32_t KT772_CALL VEL_LeituraX(char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_ImpHora(char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_LeMF(char tipo, const char* inicio, const char* fim, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_ReducaoZ(const char* dataHora, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_Retrans(char seletor, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_RecuaCabeca(char ModoResposta);
+
+/* ---- Programming ------------------------------------------------------ */
+
+KT772_API int32_t KT772_CALL VEL_PersonaMens(char seletor, char segundo, char terceiro, const char* texto,
+    char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_CargaAliquota(char seletor, const char* taxa, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_ConfigIF(const char* configuracao, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_GravaProprietario(const char* data, const char* texto1, const char* texto2,
+    char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_GravaMoeda(const char* data, const char* moeda, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_Intervencao(const char* dataHora, char letra1, char letra2, char letra3,
+    const char* texto2, const char* numero, const char* texto, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_HVerao(char indicador, char ModoResposta);
+
+/* ---- Queries ---------------------------------------------------------- */
+
+KT772_API int32_t KT772_CALL VEL_LeModelo(char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_LeVersao(char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_LeDataMF(char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_LeConfig(char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_LeRelogio(char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_LeAliquotas(char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_LeCliche(char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_LeIdent(char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_LeMensPer(char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_LeEstadoDoc(char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_LeRegsFiscais(char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_LeRegsNaoFiscais(char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_LeDatasFiscais(char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_LeStatus(char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_LeBlocoMF(const char* endereco, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_LeBlocoMT(const char* endereco, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_LeInfoUser(const char* item, char ModoResposta);
+
+/* ---- Cheques ---------------------------------------------------------- */
+
+KT772_API int32_t KT772_CALL VEL_ChqCanal(char canal, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_ChqBanco(const char* banco, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_ChqCidade(const char* cidade, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_ChqData(const char* data, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_ChqFavorecido(const char* favorecido, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_ChqValor(const char* valor, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_ChqTexto(const char* texto, int32_t terminador, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_ChqLeInfo(char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_ChqCarregaBancos(const char* tabela, int32_t comprimento, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_ChqCorrigeBanco(const char* entrada, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_ChqLeTabCheques(char ModoResposta);
+
+/* ---- Peripherals ------------------------------------------------------ */
+
+KT772_API int32_t KT772_CALL VEL_Autentica(const char* texto, char ModoResposta);
+KT772_API int32_t KT772_CALL VEL_Guilhotina(void);
+KT772_API int32_t KT772_CALL VEL_AbreGaveta(void);
+
+/* ---- Summary map ------------------------------------------------------ */
+
+KT772_API int32_t KT772_CALL VEL_MontaMapaResumo(void);
+
+/* ---- String-argument twins -------------------------------------------- */
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* KT772_H */
