@@ -1,0 +1,2 @@
+// Test support shared by the test programs (fixtures, the simulated port).
+#pragma once
