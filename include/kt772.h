@@ -97,6 +97,11 @@ KT772_API int32_t KT772_CALL VEL_Resposta(char* destino, uint32_t tamanho);
 KT772_API int32_t KT772_CALL VEL_Erro(void);
 /* Queues the 26-character version text as one block. 1, or -1. */
 KT772_API int32_t KT772_CALL VEL_LeVersaoDLL(void);
+/* VEL_Envia and VEL_Resposta with the count as a decimal text (read as atoi
+ * does; NULL or no digits reads as 0) and the mode as a text's first
+ * character (NULL reads as character 0). */
+KT772_API int32_t KT772_CALL VEL_sEnvia(const char* quadro, const char* comprimento, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sResposta(char* destino, const char* tamanho);
 
 /* ---- Fiscal receipt: flow --------------------------------------------- */
 

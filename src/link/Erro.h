@@ -25,4 +25,7 @@ extern const std::size_t QuantidadeErros;
 // The entry for codigo, or nullptr when it is not a code of the table.
 const DescricaoErro* ProcuraErro(int32_t codigo);
 
+// Sets the register back to 0, its value at load. For tests.
+void ReiniciaErro();
+
 } // namespace kt772

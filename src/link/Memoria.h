@@ -13,7 +13,8 @@ void LiberaMemoria(uint8_t* p);
 
 // Makes the n-th allocation from now fail (1 = the next one); 0 turns it off.
 void FalhaAlocacaoNumero(uint32_t n);
-// Allocations made so far, and blocks allocated and not yet freed. For tests.
+// Calls of AlocaMemoria so far (failed ones included), and blocks allocated
+// and not yet freed. For tests.
 uint64_t AlocacoesFeitas();
 uint64_t BlocosVivos();
 

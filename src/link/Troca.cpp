@@ -1,0 +1,108 @@
+// The exchange: write one frame, then poll the port and cut the reply into
+// blocks for the queue.
+#include <cstring>
+
+#include "kt772.h"
+#include "link/Erro.h"
+#include "link/FilaRespostas.h"
+#include "link/Memoria.h"
+#include "link/Porta.h"
+
+namespace kt772 {
+namespace {
+
+constexpr uint32_t TamanhoBuffer = 5120;     // the longest block
+constexpr uint32_t ConsultasCurtas = 50;     // about 5 s for one block
+constexpr uint32_t ConsultasLongas = 300;    // about 30 s for each block of a long reply
+constexpr uint32_t PausaConsulta = 100;      // ms between polls
+
+uint8_t BufferRecepcao[TamanhoBuffer];
+
+// Copies the received bytes into a block of their exact size and queues it.
+// A full queue is refused before anything is allocated.
+int32_t GuardaBloco(uint32_t comprimento)
+{
+    if (FilaEstaCheia()) return DefineErro(KT772_ERRO_FILA_CHEIA);
+    uint8_t* bloco = AlocaMemoria(comprimento);
+    if (bloco == nullptr) return -1;
+    if (comprimento != 0) std::memcpy(bloco, BufferRecepcao, comprimento);
+    return EnfileiraResposta(bloco, comprimento);
+}
+
+// 0xFF 0x0D ends a long reply; the block is searched as text, so only the
+// part before its first zero byte counts.
+bool TemMarcaFim(const uint8_t* bloco, uint32_t comprimento)
+{
+    const void* zero = std::memchr(bloco, 0, comprimento);
+    if (zero != nullptr) comprimento = static_cast<uint32_t>(static_cast<const uint8_t*>(zero) - bloco);
+    for (uint32_t i = 0; i + 1 < comprimento; ++i) {
+        if (bloco[i] == 0xFF && bloco[i + 1] == 0x0D) return true;
+    }
+    return false;
+}
+
+// A read that never delivers more than asked, whatever the services claim.
+bool Le(ServicosSerie& s, Manipulador porta, uint32_t acumulado, uint32_t& n)
+{
+    const uint32_t maximo = TamanhoBuffer - acumulado;
+    n = 0;
+    if (!s.le(porta, BufferRecepcao + acumulado, maximo, n)) return false;
+    if (n > maximo) n = maximo;
+    return true;
+}
+
+int32_t Envia(const char* quadro, uint32_t comprimento, char modoResposta)
+{
+    const bool longa = modoResposta == '2';
+    uint32_t consultasRestantes = ConsultasCurtas;
+    if (longa) {
+        consultasRestantes = ConsultasLongas;
+        std::memset(BufferRecepcao, 0, sizeof BufferRecepcao);
+    }
+
+    const Manipulador porta = PortaSerial();
+    if (porta == ManipuladorInvalido) return DefineErro(KT772_ERRO_PORTA_FECHADA);
+    ServicosSerie& s = Servicos();
+
+    // All bytes or a failed write: a frame cut short is no frame.
+    if (comprimento != 0 &&
+        !s.escreve(porta, reinterpret_cast<const uint8_t*>(quadro), comprimento)) {
+        return -1;
+    }
+    if (modoResposta == '0') return 1;
+
+    // The first poll comes right after the write; the budget runs from here
+    // and arriving data does not extend it.
+    uint32_t acumulado = 0;
+    uint32_t n = 0;
+    if (!Le(s, porta, acumulado, n)) return -1;
+    for (;;) {
+        acumulado += n;
+        if (acumulado == TamanhoBuffer) {
+            if (GuardaBloco(acumulado) != 1) return -1;
+            std::memset(BufferRecepcao, 0, sizeof BufferRecepcao);
+            acumulado = 0;
+        } else if (acumulado > 0 && n == 0) {
+            if (GuardaBloco(acumulado) != 1) return -1;
+            if (!longa || TemMarcaFim(BufferRecepcao, acumulado)) return 1;
+            std::memset(BufferRecepcao, 0, sizeof BufferRecepcao);
+            consultasRestantes = ConsultasLongas;
+            acumulado = 0;
+        }
+        s.espera(PausaConsulta);
+        if (--consultasRestantes == 0) return DefineErro(KT772_ERRO_TEMPO_ESGOTADO);
+        if (!Le(s, porta, acumulado, n)) return -1;
+    }
+}
+
+} // namespace
+} // namespace kt772
+
+int32_t KT772_CALL VEL_Envia(const char* quadro, uint32_t comprimento, char ModoResposta)
+{
+    try {
+        return kt772::Envia(quadro, comprimento, ModoResposta);
+    } catch (...) {
+        return -1;  // nothing may cross the C surface; blocks stored stay queued
+    }
+}
