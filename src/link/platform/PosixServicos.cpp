@@ -1,23 +1,393 @@
-// POSIX serial services on termios. (Placeholder until the termios backend lands:
-// every operation fails, so nothing reaches a device.)
+// POSIX serial services on termios: serial ports, USB adapters and
+// pseudo-terminals. The handle is the file descriptor.
+#include "link/platform/ModoDispositivo.h"
+#include "link/platform/PosixVelocidadeLivre.h"
 #include "link/platform/ServicosSerie.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <ctime>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace kt772 {
 namespace {
 
+// What termios does not keep for an open port: the time-outs (they give the
+// write budget) and the settings applied last, for the members that have no
+// termios form.
+struct EstadoPorta {
+    int fd = -1;
+    TemposPorta tempos;
+    ConfiguracaoLinha configuracao;
+};
+
+// The library holds one port; a few more slots let a caller hold several.
+constexpr int MaximoPortas = 8;
+EstadoPorta Portas[MaximoPortas];
+
+EstadoPorta* ProcuraPorta(Manipulador h)
+{
+    if (h < 0) return nullptr;
+    for (EstadoPorta& p : Portas) {
+        if (p.fd == h) return &p;
+    }
+    return nullptr;
+}
+
+struct Velocidade {
+    uint32_t baud;
+    speed_t codigo;
+};
+
+constexpr Velocidade Velocidades[] = {
+    {50, B50}, {75, B75}, {110, B110}, {134, B134}, {150, B150}, {200, B200},
+    {300, B300}, {600, B600}, {1200, B1200}, {1800, B1800}, {2400, B2400},
+    {4800, B4800}, {9600, B9600}, {19200, B19200}, {38400, B38400},
+#ifdef B57600
+    {57600, B57600},
+#endif
+#ifdef B115200
+    {115200, B115200},
+#endif
+#ifdef B230400
+    {230400, B230400},
+#endif
+#ifdef B460800
+    {460800, B460800},
+#endif
+#ifdef B500000
+    {500000, B500000},
+#endif
+#ifdef B576000
+    {576000, B576000},
+#endif
+#ifdef B921600
+    {921600, B921600},
+#endif
+#ifdef B1000000
+    {1000000, B1000000},
+#endif
+#ifdef B1152000
+    {1152000, B1152000},
+#endif
+#ifdef B1500000
+    {1500000, B1500000},
+#endif
+#ifdef B2000000
+    {2000000, B2000000},
+#endif
+#ifdef B2500000
+    {2500000, B2500000},
+#endif
+#ifdef B3000000
+    {3000000, B3000000},
+#endif
+#ifdef B3500000
+    {3500000, B3500000},
+#endif
+#ifdef B4000000
+    {4000000, B4000000},
+#endif
+};
+
+const Velocidade* ProcuraVelocidade(uint32_t baud)
+{
+    for (const Velocidade& v : Velocidades) {
+        if (v.baud == baud) return &v;
+    }
+    return nullptr;
+}
+
+bool LeVelocidade(int fd, const termios& t, uint32_t& baud)
+{
+    speed_t codigo = cfgetospeed(&t);
+    for (const Velocidade& v : Velocidades) {
+        if (v.codigo == codigo) {
+            baud = v.baud;
+            return true;
+        }
+    }
+    return LeVelocidadeLivre(fd, baud);
+}
+
+#ifdef CMSPAR
+constexpr tcflag_t BitsMarcaEspaco = CMSPAR;
+#else
+constexpr tcflag_t BitsMarcaEspaco = 0;
+#endif
+constexpr tcflag_t BitsQuadroLinha = CSIZE | PARENB | PARODD | BitsMarcaEspaco | CSTOPB | CRTSCTS;
+
+// Pseudo-terminals and some USB adapters have no modem lines: not an error.
+bool SemLinhasModem() { return errno == EINVAL || errno == ENOTTY; }
+
+bool DefineLinha(int fd, int linha, bool alta)
+{
+    if (ioctl(fd, alta ? TIOCMBIS : TIOCMBIC, &linha) == 0) return true;
+    return SemLinhasModem();
+}
+
+int64_t AgoraMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+void FechaDescritor(int fd)
+{
+    ioctl(fd, TIOCNXCL);  // or the device stays refused to everyone after us
+    close(fd);
+}
+
 class ServicosPosix final : public ServicosSerie {
 public:
-    Manipulador abre(const char*) override { return ManipuladorInvalido; }
-    bool defineBuffers(Manipulador, uint32_t, uint32_t) override { return false; }
-    bool leTempos(Manipulador, TemposPorta&) override { return false; }
-    bool defineTempos(Manipulador, const TemposPorta&) override { return false; }
-    bool interpretaModo(const char*, ConfiguracaoLinha&) override { return false; }
-    bool leConfiguracao(Manipulador, ConfiguracaoLinha&) override { return false; }
-    bool aplicaConfiguracao(Manipulador, const ConfiguracaoLinha&) override { return false; }
-    bool escreve(Manipulador, const uint8_t*, uint32_t) override { return false; }
-    bool le(Manipulador, uint8_t*, uint32_t, uint32_t&) override { return false; }
-    void fecha(Manipulador) override {}
-    void espera(uint32_t) override {}
+    Manipulador abre(const char* nome) override
+    {
+        if (nome == nullptr || *nome == '\0') return ManipuladorInvalido;
+        EstadoPorta* livre = nullptr;
+        for (EstadoPorta& p : Portas) {
+            if (p.fd < 0) { livre = &p; break; }
+        }
+        if (livre == nullptr) return ManipuladorInvalido;
+
+        int fd;
+        do {
+            fd = open(nome, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0) return ManipuladorInvalido;
+        // Before any termios change: a port in use must be left as its holder set it.
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            close(fd);
+            return ManipuladorInvalido;
+        }
+        if (ioctl(fd, TIOCEXCL) != 0 && !SemLinhasModem()) {
+            close(fd);
+            return ManipuladorInvalido;
+        }
+        if (!DefineLinha(fd, TIOCM_DTR | TIOCM_RTS, true)) {
+            FechaDescritor(fd);
+            return ManipuladorInvalido;
+        }
+        *livre = EstadoPorta {};
+        livre->fd = fd;
+        return fd;
+    }
+
+    bool defineBuffers(Manipulador h, uint32_t, uint32_t) override
+    {
+        // The kernel's buffers are larger than the library asks for; a descriptor
+        // that is not a terminal is not a port at all.
+        EstadoPorta* p = ProcuraPorta(h);
+        return p != nullptr && isatty(p->fd) == 1;
+    }
+
+    bool leTempos(Manipulador h, TemposPorta& tempos) override
+    {
+        EstadoPorta* p = ProcuraPorta(h);
+        if (p == nullptr) return false;
+        tempos = p->tempos;
+        return true;
+    }
+
+    bool defineTempos(Manipulador h, const TemposPorta& tempos) override
+    {
+        // Reads never wait whatever is set; the write members give the budget.
+        EstadoPorta* p = ProcuraPorta(h);
+        if (p == nullptr) return false;
+        p->tempos = tempos;
+        return true;
+    }
+
+    bool interpretaModo(const char* texto, ConfiguracaoLinha& configuracao) override
+    {
+        return InterpretaModoDispositivo(texto, configuracao);
+    }
+
+    bool leConfiguracao(Manipulador h, ConfiguracaoLinha& c) override
+    {
+        EstadoPorta* p = ProcuraPorta(h);
+        termios t {};
+        if (p == nullptr || tcgetattr(p->fd, &t) != 0) return false;
+        const ConfiguracaoLinha& aplicada = p->configuracao;
+        ConfiguracaoLinha lida = aplicada;
+        if (!LeVelocidade(p->fd, t, lida.baud)) return false;
+        switch (t.c_cflag & CSIZE) {
+        case CS5: lida.bitsDados = 5; break;
+        case CS6: lida.bitsDados = 6; break;
+        case CS7: lida.bitsDados = 7; break;
+        default: lida.bitsDados = 8; break;
+        }
+        if (!(t.c_cflag & PARENB)) lida.paridade = Paridade::Nenhuma;
+        else if (t.c_cflag & BitsMarcaEspaco) lida.paridade = (t.c_cflag & PARODD) ? Paridade::Marca : Paridade::Espaco;
+        else lida.paridade = (t.c_cflag & PARODD) ? Paridade::Impar : Paridade::Par;
+        if (!(t.c_cflag & CSTOPB)) lida.parada = BitsParada::Um;
+        else lida.parada = lida.bitsDados == 5 ? BitsParada::UmEMeio : BitsParada::Dois;
+        lida.verificaParidade = (t.c_iflag & INPCK) != 0;
+        lida.binario = true;
+        lida.xonSaida = (t.c_iflag & IXON) != 0;
+        lida.xonEntrada = (t.c_iflag & IXOFF) != 0;
+        // CRTSCTS carries both the CTS output control and the RTS handshake.
+        bool crtscts = (t.c_cflag & CRTSCTS) != 0;
+        lida.saidaCts = crtscts && (aplicada.saidaCts || aplicada.rts != ControleRts::Handshake);
+        c = lida;
+        return true;
+    }
+
+    bool aplicaConfiguracao(Manipulador h, const ConfiguracaoLinha& c) override
+    {
+        EstadoPorta* p = ProcuraPorta(h);
+        termios t {};
+        if (p == nullptr || tcgetattr(p->fd, &t) != 0) return false;
+
+        // Baud 0 would hang the line up; a rate the platform cannot set fails
+        // instead of falling back to another one.
+        if (c.baud == 0) return false;
+        const Velocidade* padrao = ProcuraVelocidade(c.baud);
+#if !defined(__linux__)
+        if (padrao == nullptr) return false;
+#endif
+
+        cfmakeraw(&t);  // binary: no byte is translated, dropped or taken as a signal
+        t.c_iflag &= ~(IXOFF | IXANY | INPCK | IGNPAR);
+#ifdef IUCLC
+        t.c_iflag &= ~IUCLC;
+#endif
+        t.c_cflag &= ~BitsQuadroLinha;
+        t.c_cflag |= CLOCAL | CREAD;
+
+        switch (c.bitsDados) {
+        case 5: t.c_cflag |= CS5; break;
+        case 6: t.c_cflag |= CS6; break;
+        case 7: t.c_cflag |= CS7; break;
+        case 8: t.c_cflag |= CS8; break;
+        default: return false;
+        }
+        switch (c.paridade) {
+        case Paridade::Nenhuma: break;
+        case Paridade::Impar: t.c_cflag |= PARENB | PARODD; break;
+        case Paridade::Par: t.c_cflag |= PARENB; break;
+        case Paridade::Marca:
+        case Paridade::Espaco:
+            if (BitsMarcaEspaco == 0) return false;
+            t.c_cflag |= PARENB | BitsMarcaEspaco | (c.paridade == Paridade::Marca ? PARODD : 0);
+            break;
+        default: return false;
+        }
+        switch (c.parada) {
+        case BitsParada::Um: break;
+        case BitsParada::Dois: t.c_cflag |= CSTOPB; break;
+        case BitsParada::UmEMeio:
+            // A UART sends 1.5 stop bits for CSTOPB with 5-bit characters only.
+            if (c.bitsDados != 5) return false;
+            t.c_cflag |= CSTOPB;
+            break;
+        default: return false;
+        }
+        if (c.verificaParidade) t.c_iflag |= INPCK;
+        if (c.xonSaida) t.c_iflag |= IXON;
+        if (c.xonEntrada) t.c_iflag |= IXOFF;
+        if (c.saidaCts || c.rts == ControleRts::Handshake) t.c_cflag |= CRTSCTS;
+        t.c_cc[VSTART] = 0x11;
+        t.c_cc[VSTOP] = 0x13;
+        // With O_NONBLOCK no read waits. VMIN 1 makes an empty read fail with
+        // EAGAIN; with VMIN 0 it would return 0, as a hung-up device does.
+        t.c_cc[VMIN] = 1;
+        t.c_cc[VTIME] = 0;
+        speed_t codigo = padrao != nullptr ? padrao->codigo : B38400;
+        if (cfsetispeed(&t, codigo) != 0 || cfsetospeed(&t, codigo) != 0) return false;
+
+        if (tcsetattr(p->fd, TCSANOW, &t) != 0) return false;
+        if (padrao == nullptr && !DefineVelocidadeLivre(p->fd, c.baud)) return false;
+
+        // tcsetattr succeeds when any part was taken: check that the driver
+        // kept the framing and a rate within a UART's tolerance.
+        termios emVigor {};
+        uint32_t baud = 0;
+        if (tcgetattr(p->fd, &emVigor) != 0 || !LeVelocidade(p->fd, emVigor, baud)) return false;
+        if ((emVigor.c_cflag & BitsQuadroLinha) != (t.c_cflag & BitsQuadroLinha)) return false;
+        uint64_t diferenca = baud > c.baud ? baud - c.baud : c.baud - baud;
+        if (diferenca * 50 > c.baud) return false;
+
+        if (!DefineLinha(p->fd, TIOCM_DTR, c.dtr != ControleDtr::Desligado)) return false;
+        if (!DefineLinha(p->fd, TIOCM_RTS, c.rts != ControleRts::Desligado)) return false;
+
+        p->configuracao = c;
+        p->configuracao.binario = true;
+        return true;
+    }
+
+    bool escreve(Manipulador h, const uint8_t* dados, uint32_t n) override
+    {
+        EstadoPorta* p = ProcuraPorta(h);
+        if (p == nullptr) return false;
+        if (n == 0) return true;
+        // As with Windows' write time-outs: both members 0 means no limit.
+        uint64_t orcamento = static_cast<uint64_t>(p->tempos.multiplicadorEscrita) * n + p->tempos.constanteEscrita;
+        int64_t limite = orcamento == 0 ? -1 : AgoraMs() + static_cast<int64_t>(orcamento);
+
+        uint32_t escritos = 0;
+        while (escritos < n) {
+            ssize_t r = write(p->fd, dados + escritos, n - escritos);
+            if (r > 0) {
+                escritos += static_cast<uint32_t>(r);
+                continue;
+            }
+            if (r < 0 && errno == EINTR) continue;
+            if (r < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;
+
+            int espera = -1;
+            if (limite >= 0) {
+                int64_t resta = limite - AgoraMs();
+                if (resta <= 0) return false;
+                espera = resta > 60000 ? 60000 : static_cast<int>(resta);
+            }
+            pollfd pf {p->fd, POLLOUT, 0};
+            int pr = poll(&pf, 1, espera);
+            if (pr < 0 && errno != EINTR) return false;
+            if (pr > 0 && !(pf.revents & POLLOUT)) return false;  // hung up or failed
+        }
+        return true;
+    }
+
+    bool le(Manipulador h, uint8_t* destino, uint32_t maximo, uint32_t& lidos) override
+    {
+        lidos = 0;
+        EstadoPorta* p = ProcuraPorta(h);
+        if (p == nullptr) return false;
+        if (maximo == 0) return true;  // a read of 0 bytes would look like a hang-up
+        ssize_t r;
+        do {
+            r = read(p->fd, destino, maximo);
+        } while (r < 0 && errno == EINTR);
+        if (r > 0) {
+            lidos = static_cast<uint32_t>(r);
+            return true;
+        }
+        if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;  // nothing yet
+        return false;  // 0 (hung up) or EIO (gone): the exchange ends now
+    }
+
+    void fecha(Manipulador h) override
+    {
+        EstadoPorta* p = ProcuraPorta(h);
+        if (p == nullptr) return;
+        DefineLinha(p->fd, TIOCM_DTR | TIOCM_RTS, false);
+        FechaDescritor(p->fd);
+        *p = EstadoPorta {};
+    }
+
+    void espera(uint32_t ms) override
+    {
+        timespec resta {static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000L};
+        while (nanosleep(&resta, &resta) != 0 && errno == EINTR) {
+        }
+    }
 };
 
 } // namespace
