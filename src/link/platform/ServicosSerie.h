@@ -16,6 +16,8 @@ struct TemposPorta {
     uint32_t constanteLeitura = 0;
     uint32_t multiplicadorEscrita = 0;   // ms per byte written
     uint32_t constanteEscrita = 0;
+
+    friend bool operator==(const TemposPorta&, const TemposPorta&) = default;
 };
 
 enum class Paridade : uint8_t { Nenhuma, Impar, Par, Marca, Espaco };
@@ -45,6 +47,8 @@ struct ConfiguracaoLinha {
     bool descartaNulos = false;         // drop NUL bytes
     uint16_t limiteXon = 2048;
     uint16_t limiteXoff = 512;
+
+    friend bool operator==(const ConfiguracaoLinha&, const ConfiguracaoLinha&) = default;
 };
 
 class ServicosSerie {

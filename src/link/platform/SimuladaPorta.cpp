@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ostream>
 #include <sstream>
 
 namespace kt772 {
@@ -125,7 +126,9 @@ bool PortaSimulada::interpretaModo(const char* texto, ConfiguracaoLinha& c)
     if (falhaEm(Etapa::InterpretaModo)) return false;
     if (interpretador_) return interpretador_(texto, c);
 
-    const auto doisPontos = t.find(':');
+    // The port name in front is skipped, as the platform parsers do.
+    const auto inicioNome = t.find_first_not_of(':');
+    const auto doisPontos = inicioNome == std::string::npos ? inicioNome : t.find(':', inicioNome);
     if (doisPontos == std::string::npos || doisPontos + 1 == t.size()) return true;
     std::vector<std::string> partes;
     std::stringstream resto(t.substr(doisPontos + 1));
@@ -216,6 +219,15 @@ void PortaSimulada::fecha(Manipulador m)
     auto fim = chegadas_.begin();
     while (fim != chegadas_.end() && fim->instante <= agora_) ++fim;
     chegadas_.erase(chegadas_.begin(), fim);
+}
+
+std::ostream& operator<<(std::ostream& o, PortaSimulada::Etapa e)
+{
+    static const char* const nomes[] = {
+        "Abre", "DefineBuffers", "LeTempos", "DefineTempos", "InterpretaModo",
+        "LeConfiguracao", "AplicaConfiguracao", "Escreve", "Le", "Fecha", "Espera",
+    };
+    return o << nomes[static_cast<int>(e)];
 }
 
 void PortaSimulada::espera(uint32_t ms)

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ public:
         Abre, DefineBuffers, LeTempos, DefineTempos, InterpretaModo,
         LeConfiguracao, AplicaConfiguracao, Escreve, Le, Fecha, Espera,
     };
+    friend std::ostream& operator<<(std::ostream&, Etapa);
 
     struct QuadroEscrito {
         uint64_t instante;  // virtual ms
@@ -93,7 +95,8 @@ public:
     bool defineBuffers(Manipulador, uint32_t entrada, uint32_t saida) override;
     bool leTempos(Manipulador, TemposPorta&) override;
     bool defineTempos(Manipulador, const TemposPorta&) override;
-    // Built-in parser: "NAME" alone changes nothing; "NAME:baud,p,d,s" sets
+    // Built-in parser: the name in front (after any leading ':') is skipped;
+    // "NAME" or "NAME:" alone changes nothing; "NAME:baud,p,d,s" sets
     // baud, parity (n e o m s), data bits (5-8) and stop bits (1, 1.5, 2);
     // anything else is refused and leaves the settings untouched.
     bool interpretaModo(const char* texto, ConfiguracaoLinha&) override;
