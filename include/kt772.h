@@ -180,6 +180,14 @@ KT772_API int32_t KT772_CALL VEL_HVerao(char indicador, char ModoResposta);
 
 /* ---- Queries ---------------------------------------------------------- */
 
+/* The printer reports one part of its state; the reply is queued unread.
+ * Each sends a two-byte frame with ModoResposta and checks nothing: 1, or the
+ * link layer's -1. Frames: LeModelo 1B C3, LeVersao 1B C7, LeDataMF
+ * (fiscal-memory date) 1B DD, LeConfig 1B E5, LeRelogio (clock) 1B E6,
+ * LeAliquotas (tax rates) 1B E7, LeCliche (header lines) 1B E8, LeIdent
+ * (identification) 1B EC, LeMensPer (personalized messages) 1B EE,
+ * LeEstadoDoc (document state) 1B EF, LeRegsFiscais 1B F0, LeRegsNaoFiscais
+ * 1B F4, LeDatasFiscais 1B FA, LeStatus 1D FF (no escape byte). */
 KT772_API int32_t KT772_CALL VEL_LeModelo(char ModoResposta);
 KT772_API int32_t KT772_CALL VEL_LeVersao(char ModoResposta);
 KT772_API int32_t KT772_CALL VEL_LeDataMF(char ModoResposta);
@@ -194,28 +202,71 @@ KT772_API int32_t KT772_CALL VEL_LeRegsFiscais(char ModoResposta);
 KT772_API int32_t KT772_CALL VEL_LeRegsNaoFiscais(char ModoResposta);
 KT772_API int32_t KT772_CALL VEL_LeDatasFiscais(char ModoResposta);
 KT772_API int32_t KT772_CALL VEL_LeStatus(char ModoResposta);
+/* One block of the fiscal memory: 1B C5 and endereco as 4 hexadecimal digits,
+ * right-aligned, '0'-filled, letters in the case given (6 bytes).
+ * KT772_ERRO_ENDERECO_BLOCO. */
 KT772_API int32_t KT772_CALL VEL_LeBlocoMF(const char* endereco, char ModoResposta);
+/* One block of the MT memory: 1B C6 and endereco as 2 hexadecimal digits
+ * (4 bytes). KT772_ERRO_ENDERECO_BLOCO. */
 KT772_API int32_t KT772_CALL VEL_LeBlocoMT(const char* endereco, char ModoResposta);
+/* One item of user information: 1B FB and item as 2 decimal digits
+ * (4 bytes). KT772_ERRO_DIGITOS. */
 KT772_API int32_t KT772_CALL VEL_LeInfoUser(const char* item, char ModoResposta);
 
 /* ---- Cheques ---------------------------------------------------------- */
 
+/* Chooses the cheque channel: 1B 5A and canal, '0' or '1' (3 bytes).
+ * KT772_ERRO_CANAL. */
 KT772_API int32_t KT772_CALL VEL_ChqCanal(char canal, char ModoResposta);
+/* Bank number: 1B 62 and 3 decimal digits, right-aligned, '0'-filled
+ * (5 bytes). KT772_ERRO_NUMERO. */
 KT772_API int32_t KT772_CALL VEL_ChqBanco(const char* banco, char ModoResposta);
+/* City: 1B 63, the text and 0xFF; the field holds at most 25 bytes with the
+ * terminator, a longer text is cut, a text holding 0xFF ends there
+ * (frame at most 27 bytes). An empty text sends the terminator alone.
+ * KT772_ERRO_TEXTO_COMANDO for a byte below 0x0A. */
 KT772_API int32_t KT772_CALL VEL_ChqCidade(const char* cidade, char ModoResposta);
+/* Date DDMMYYYY, a real calendar date from 1990: 1B 64 and the 8 digits
+ * (10 bytes). KT772_ERRO_DATA_HORA. */
 KT772_API int32_t KT772_CALL VEL_ChqData(const char* data, char ModoResposta);
+/* Payee: 1B 66, the text and 0xFF, as VEL_ChqCidade with a field of 65 bytes
+ * (frame at most 67). KT772_ERRO_TEXTO_COMANDO. */
 KT772_API int32_t KT772_CALL VEL_ChqFavorecido(const char* favorecido, char ModoResposta);
+/* Amount: 1B 76 and 12 decimal digits, no separator, right-aligned,
+ * '0'-filled (14 bytes). KT772_ERRO_NUMERO. */
 KT772_API int32_t KT772_CALL VEL_ChqValor(const char* valor, char ModoResposta);
+/* Free text of the cheque: 1B 74, the text and the low byte of terminador, as
+ * VEL_ChqCidade with a field of 240 bytes (frame at most 242). A terminator
+ * below 0x0A is always refused. KT772_ERRO_TEXTO_COMANDO. */
 KT772_API int32_t KT772_CALL VEL_ChqTexto(const char* texto, int32_t terminador, char ModoResposta);
+/* Reads the cheque information: 1B 72 (2 bytes), no check. */
 KT772_API int32_t KT772_CALL VEL_ChqLeInfo(char ModoResposta);
+/* Loads the printer's bank table: writes 1B 6C with mode '0' whatever
+ * ModoResposta is, then, when that succeeded, the first comprimento bytes of
+ * tabela as they stand with ModoResposta (0 bytes: nothing written, the reply
+ * still awaited unless '0'). tabela must hold at least comprimento bytes; it
+ * may be NULL only with comprimento 0. A negative comprimento or a NULL
+ * tabela with bytes to send is refused before anything is written:
+ * KT772_ERRO_NUMERO. */
 KT772_API int32_t KT772_CALL VEL_ChqCarregaBancos(const char* tabela, int32_t comprimento, char ModoResposta);
+/* Corrects one bank entry: 1B 67 and 29 decimal digits, right-aligned,
+ * '0'-filled (31 bytes). KT772_ERRO_DIGITOS. */
 KT772_API int32_t KT772_CALL VEL_ChqCorrigeBanco(const char* entrada, char ModoResposta);
+/* Reads the cheque table: 1B 75 (2 bytes), no check. */
 KT772_API int32_t KT772_CALL VEL_ChqLeTabCheques(char ModoResposta);
 
 /* ---- Peripherals ------------------------------------------------------ */
 
+/* Prints an authentication: 1B 59, the text and a line feed (0x0A); the field
+ * holds at most 13 bytes with the terminator, so at most 12 characters, and
+ * a text holding a line feed ends there (frame at most 15 bytes).
+ * KT772_ERRO_TEXTO_COMANDO for a byte below 0x0A. */
 KT772_API int32_t KT772_CALL VEL_Autentica(const char* texto, char ModoResposta);
+/* Works the paper cutter: 1B 6D, always written only (mode '0'): no reply
+ * is collected or queued. 1, or the link layer's -1. */
 KT772_API int32_t KT772_CALL VEL_Guilhotina(void);
+/* Opens the cash drawer: 1B 70 "000" (5 bytes), written only like
+ * VEL_Guilhotina. */
 KT772_API int32_t KT772_CALL VEL_AbreGaveta(void);
 
 /* ---- Summary map ------------------------------------------------------ */
