@@ -1,0 +1,103 @@
+// Non-fiscal documents: creating one, opening one of either family, the
+// reversal, and the X document.
+#include <cstdint>
+
+#include "commands/Caracteres.h"
+#include "fields/Quadro.h"
+#include "kt772.h"
+
+using kt772::Quadro;
+
+namespace {
+
+// VEL_AbreCNFV and VEL_Estorno send the same frame: two letters, a 6-digit and
+// a 12-digit number. They differ in the command byte, in whether the second
+// letter may be '0', and in the codes they report.
+struct QuadroDuasLetras {
+    uint8_t comando;
+    bool segundaPodeSerZero;
+    int32_t erroPrimeira;
+    int32_t erroSegunda;
+    int32_t erroNumero;
+    int32_t erroValor;
+};
+
+constexpr QuadroDuasLetras AberturaCNFV{
+    0xDB, true,
+    KT772_ERRO_LETRA, KT772_ERRO_LETRA_OU_TIPO, KT772_ERRO_NUMERO_SEIS_DIGITOS, KT772_ERRO_VALOR_DOZE_DIGITOS};
+constexpr QuadroDuasLetras EstornoCNF{
+    0xF8, false,
+    KT772_ERRO_LETRA_OU_TIPO, KT772_ERRO_LETRA_OU_TIPO, KT772_ERRO_VALOR_DOZE_DIGITOS, KT772_ERRO_VALOR_DOZE_DIGITOS};
+
+constexpr bool LetraAteP(char c) { return c >= 'A' && c <= 'P'; }
+constexpr bool TipoCNF(char c) { return c == '+' || c == '-' || c == 'V'; }
+
+int32_t EnviaDuasLetras(const QuadroDuasLetras& forma, char letra1, char letra2, const char* numero,
+                        const char* valor, char ModoResposta)
+{
+    const bool segundaAceita = LetraAteP(letra2) || (forma.segundaPodeSerZero && letra2 == '0');
+    return Quadro(forma.comando)
+        .letra(letra1, 'A', 'P', forma.erroPrimeira)
+        .exige(segundaAceita, forma.erroSegunda).caractere(letra2)
+        .numero(numero, 6, forma.erroNumero)
+        .numero(valor, 12, forma.erroValor)
+        .envia(ModoResposta);
+}
+
+} // namespace
+
+extern "C" KT772_API int32_t KT772_CALL VEL_CriaCNF(char tipo, const char* nome, char ModoResposta)
+{
+    const char tipoMaiusculo = kt772::Maiuscula(tipo);
+    return Quadro(0xE2)
+        .exige(TipoCNF(tipoMaiusculo), KT772_ERRO_LETRA_OU_TIPO).caractere(tipoMaiusculo)
+        .texto(nome, 21, KT772_ERRO_TEXTO_COMANDO)
+        .envia(ModoResposta);
+}
+
+extern "C" KT772_API int32_t KT772_CALL VEL_AbreCNFV(char letra1, char letra2, const char* numero,
+                                                    const char* valor, char ModoResposta)
+{
+    return EnviaDuasLetras(AberturaCNFV, letra1, letra2, numero, valor, ModoResposta);
+}
+
+extern "C" KT772_API int32_t KT772_CALL VEL_Estorno(char letra1, char letra2, const char* numero,
+                                                   const char* valor, char ModoResposta)
+{
+    return EnviaDuasLetras(EstornoCNF, letra1, letra2, numero, valor, ModoResposta);
+}
+
+extern "C" KT772_API int32_t KT772_CALL VEL_AbreCNFNV(char letra, char opcao, const char* campoOpcao,
+                                                     const char* valor, const char* texto, char ModoResposta)
+{
+    Quadro quadro(0xD9);
+    quadro.letra(letra, 'A', 'P', KT772_ERRO_LETRA)
+        .letra(opcao, '0', '3', KT772_ERRO_OPCAO);
+    // Options '0' and '2' carry a 4-digit amount padded to the 12-byte field;
+    // '1' and '3' a 12-digit number.
+    if (opcao == '0' || opcao == '2')
+        quadro.quantidade(campoOpcao, KT772_ERRO_QUANTIDADE)
+            .fixo("00000000");
+    else
+        quadro.numero(campoOpcao, 12, KT772_ERRO_VALOR_DOZE_DIGITOS);
+    return quadro.numero(valor, 12, KT772_ERRO_VALOR_DOZE_DIGITOS)
+        .textoLivre(texto, 40, 0xFF, KT772_ERRO_TEXTO_COMANDO)
+        .envia(ModoResposta);
+}
+
+extern "C" KT772_API int32_t KT772_CALL VEL_AbreX(char ModoResposta)
+{
+    return Quadro(0xD3).envia(ModoResposta);
+}
+
+extern "C" KT772_API int32_t KT772_CALL VEL_LinhaX(const char* linha, char ModoResposta)
+{
+    return Quadro(0xD5)
+        .textoLivre(linha, 50, 0xFF, KT772_ERRO_TEXTO_COMANDO)
+        .envia(ModoResposta);
+}
+
+extern "C" KT772_API int32_t KT772_CALL VEL_FechaX(char ModoResposta)
+{
+    return Quadro(0xD4).envia(ModoResposta);
+}
