@@ -144,38 +144,112 @@ KT772_API int32_t KT772_CALL VEL_DescEstendida(const char* aliquota, const char*
     const char* descricao, char ModoResposta);
 
 /* ---- Non-fiscal documents --------------------------------------------- */
+/* Frames are shown byte by byte; name[n] is a field of n bytes. Each command
+ * checks its arguments in frame order, stores the code of the first that
+ * fails and returns -1 without writing; otherwise it returns VEL_Envia's result. */
 
+/* Creates a non-fiscal document. tipo: '+', '-' or 'V' (lower case is folded
+ * and sent upper-cased); nome: up to 21 characters, blank-filled, none below 0x20.
+ * Frame 1B E2 tipo nome[21], 24 bytes.
+ * Codes: KT772_ERRO_LETRA_OU_TIPO (tipo), KT772_ERRO_TEXTO_COMANDO (nome). */
 KT772_API int32_t KT772_CALL VEL_CriaCNF(char tipo, const char* nome, char ModoResposta);
+/* Opens a document of the V family. letra1 'A'-'P'; letra2 '0' or 'A'-'P';
+ * numero up to 6 digits, valor up to 12 digits, both '0'-filled on the left.
+ * Frame 1B DB letra1 letra2 numero[6] valor[12], 22 bytes.
+ * Codes: KT772_ERRO_LETRA (letra1), KT772_ERRO_LETRA_OU_TIPO (letra2),
+ * KT772_ERRO_NUMERO_SEIS_DIGITOS (numero), KT772_ERRO_VALOR_DOZE_DIGITOS (valor). */
 KT772_API int32_t KT772_CALL VEL_AbreCNFV(char letra1, char letra2, const char* numero, const char* valor,
     char ModoResposta);
+/* Opens a document of the NV family. letra 'A'-'P'; opcao '0'-'3': with '0'
+ * and '2' campoOpcao is an amount of two integer and two decimal digits
+ * ("1,5", "12.34") sent as 4 digits and eight '0', with '1' and '3' a number
+ * of up to 12 digits; valor up to 12 digits; texto a free text of up to 39
+ * bytes, none below 0x0A, ended by 0xFF.
+ * Frame 1B D9 letra opcao campoOpcao[12] valor[12] texto FF, 29 to 68 bytes.
+ * Codes: KT772_ERRO_LETRA (letra), KT772_ERRO_OPCAO (opcao),
+ * KT772_ERRO_QUANTIDADE or KT772_ERRO_VALOR_DOZE_DIGITOS (campoOpcao),
+ * KT772_ERRO_VALOR_DOZE_DIGITOS (valor), KT772_ERRO_TEXTO_COMANDO (texto). */
 KT772_API int32_t KT772_CALL VEL_AbreCNFNV(char letra, char opcao, const char* campoOpcao, const char* valor,
     const char* texto, char ModoResposta);
+/* Reversal. letra1 and letra2 'A'-'P'; numero up to 6 digits, valor up to 12.
+ * Frame 1B F8 letra1 letra2 numero[6] valor[12], 22 bytes.
+ * Codes: KT772_ERRO_LETRA_OU_TIPO (either letter), KT772_ERRO_VALOR_DOZE_DIGITOS
+ * (numero, valor). */
 KT772_API int32_t KT772_CALL VEL_Estorno(char letra1, char letra2, const char* numero, const char* valor,
     char ModoResposta);
+/* Opens the X document. Frame 1B D3. */
 KT772_API int32_t KT772_CALL VEL_AbreX(char ModoResposta);
-KT772_API int32_t KT772_CALL VEL_LinhaX(const char* texto, char ModoResposta);
+/* One line of the X document: up to 49 bytes, none below 0x0A (line feed and
+ * carriage return pass), ended by 0xFF; a longer line is cut.
+ * Frame 1B D5 linha FF, 3 to 52 bytes. Code: KT772_ERRO_TEXTO_COMANDO. */
+KT772_API int32_t KT772_CALL VEL_LinhaX(const char* linha, char ModoResposta);
+/* Closes the X document. Frame 1B D4. */
 KT772_API int32_t KT772_CALL VEL_FechaX(char ModoResposta);
 
 /* ---- Fiscal reports and printer control ------------------------------- */
 
+/* The X reading. Frame 1B CF. */
 KT772_API int32_t KT772_CALL VEL_LeituraX(char ModoResposta);
+/* Prints the time. Frame 1B F6. */
 KT772_API int32_t KT772_CALL VEL_ImpHora(char ModoResposta);
+/* Reads the fiscal memory over a range. tipo '0'-'7' selects the reading:
+ *   '0' '1' -> 'S', '2' '3' -> 's', '4' '5' -> 'B', '6' '7' -> 'b';
+ * even types take inicio and fim as dates DDMMYY, odd types as numbers of up
+ * to 6 digits. Types '0' to '3' always collect the long reply (mode '2'),
+ * whatever ModoResposta says.
+ * Frame 1B D1 leitura inicio[6] fim[6], 15 bytes.
+ * Codes: KT772_ERRO_TIPO_LEITURA (tipo), KT772_ERRO_DATA_HORA (a date),
+ * KT772_ERRO_NUMERO_SEIS_DIGITOS (a number). */
 KT772_API int32_t KT772_CALL VEL_LeMF(char tipo, const char* inicio, const char* fim, char ModoResposta);
+/* The Z reduction. dataHora DDMMYYhhmmss, a real date and time.
+ * Frame 1B D0 dataHora[12], 14 bytes. Code: KT772_ERRO_DATA_HORA. */
 KT772_API int32_t KT772_CALL VEL_ReducaoZ(const char* dataHora, char ModoResposta);
+/* Asks for a retransmission. seletor '1'-'9'. Frame 1B EA seletor.
+ * Code: KT772_ERRO_SELETOR_RETRANSMISSAO. */
 KT772_API int32_t KT772_CALL VEL_Retrans(char seletor, char ModoResposta);
+/* Moves the print head back. Frame: the single byte 08, no escape byte. */
 KT772_API int32_t KT772_CALL VEL_RecuaCabeca(char ModoResposta);
 
 /* ---- Programming ------------------------------------------------------ */
+/* Letters here are 'A'-'Z' and 'a'-'z'; where one is sent, it is upper-cased. */
 
+/* Programs a message, in one of two layouts chosen by seletor (any case):
+ *   'O': frame 1B DA 'O' texto[20]; segundo and terceiro are not looked at;
+ *   'P': frame 1B DA 'P' 'G' segundo terceiro texto[17]; segundo a letter,
+ *        terceiro 'A'-'P' after upper-casing.
+ * texto: fixed width, blank-filled, cut when longer, none below 0x20. 23 bytes.
+ * Codes: KT772_ERRO_LETRA_OU_TIPO (seletor), KT772_ERRO_SEGUNDO_CARACTERE,
+ * KT772_ERRO_LETRA (terceiro), KT772_ERRO_TEXTO_COMANDO (texto). */
 KT772_API int32_t KT772_CALL VEL_PersonaMens(char seletor, char segundo, char terceiro, const char* texto,
     char ModoResposta);
+/* Loads a tax rate. seletor a letter: 'S' (any case) is sent, any other is
+ * not; taxa two integer and two decimal digits ("10,00", "7.5").
+ * Frame 1B DC 'S' taxa[4] (7 bytes) or 1B DC taxa[4] (6 bytes).
+ * Codes: KT772_ERRO_SELETOR_ALIQUOTA (seletor), KT772_ERRO_TAXA_ALIQUOTA (taxa). */
 KT772_API int32_t KT772_CALL VEL_CargaAliquota(char seletor, const char* taxa, char ModoResposta);
+/* Sends the configuration text: up to 40 characters, none below 0x20.
+ * Frame 1B E4 configuracao[40], 42 bytes. Code: KT772_ERRO_TEXTO_COMANDO. */
 KT772_API int32_t KT772_CALL VEL_ConfigIF(const char* configuracao, char ModoResposta);
+/* Records the owner. data DDMMYY; texto1, texto2 up to 48 characters each.
+ * Frame 1B BE data[6] 16 blanks texto1[48] texto2[48], 120 bytes.
+ * Codes: KT772_ERRO_DATA_HORA (data), KT772_ERRO_TEXTO_COMANDO (either text). */
 KT772_API int32_t KT772_CALL VEL_GravaProprietario(const char* data, const char* texto1, const char* texto2,
     char ModoResposta);
+/* Records the currency. data DDMMYY; moeda up to 2 characters.
+ * Frame 1B BF data[6] moeda[2], 10 bytes.
+ * Codes: KT772_ERRO_DATA_HORA (data), KT772_ERRO_TEXTO_COMANDO (moeda). */
 KT772_API int32_t KT772_CALL VEL_GravaMoeda(const char* data, const char* moeda, char ModoResposta);
+/* Records an intervention. dataHora DDMMYYhhmmss; letra1-letra3 letters;
+ * texto2 up to 2 characters; numero a number other than zero, up to 4 digits;
+ * texto a free text of up to 225 bytes, none below 0x0A, ended by 0xFF.
+ * Frame 1B C0 dataHora[12] letra1 letra2 letra3 texto2[2] numero[4] texto FF,
+ * 24 to 249 bytes.
+ * Codes: KT772_ERRO_DATA_HORA, KT772_ERRO_LETRAS_INTERVENCAO, KT772_ERRO_TEXTO_COMANDO
+ * (texto2), KT772_ERRO_NUMERO (numero), KT772_ERRO_TEXTO_COMANDO (texto). */
 KT772_API int32_t KT772_CALL VEL_Intervencao(const char* dataHora, char letra1, char letra2, char letra3,
     const char* texto2, const char* numero, const char* texto, char ModoResposta);
+/* Summer time off ('0') or on ('1'). Frame 1B 56 indicador.
+ * Code: KT772_ERRO_DIGITOS. */
 KT772_API int32_t KT772_CALL VEL_HVerao(char indicador, char ModoResposta);
 
 /* ---- Queries ---------------------------------------------------------- */
