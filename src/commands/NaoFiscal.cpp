@@ -2,7 +2,7 @@
 // reversal, and the X document.
 #include <cstdint>
 
-#include "commands/Caracteres.h"
+#include "fields/Caracteres.h"
 #include "fields/Quadro.h"
 #include "kt772.h"
 

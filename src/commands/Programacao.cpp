@@ -2,7 +2,7 @@
 // interventions and summer time.
 #include <cstdint>
 
-#include "commands/Caracteres.h"
+#include "fields/Caracteres.h"
 #include "fields/Quadro.h"
 #include "kt772.h"
 

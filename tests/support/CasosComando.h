@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct CasoRecusa {
     Chamada chamada;
     int32_t codigo;
 };
+
+// gtest shows a case by its name.
+inline void PrintTo(const CasoQuadro& caso, std::ostream* os) { *os << caso.nome; }
+inline void PrintTo(const CasoRecusa& caso, std::ostream* os) { *os << caso.nome; }
 
 // Names the instantiated tests after their cases.
 struct NomeDoCaso {

@@ -69,6 +69,11 @@ const CasoQuadro Quadros[] = {
      [](char m) { return VEL_Intervencao("010203000000", 'A', 'B', 'C', "AB", "4294967296", "", m); },
      Esc(0xC0) + "010203000000" + "ABC" + "AB" + "7296" + FimTexto},
 
+    // The value is read past blanks and a sign; the digit field keeps only the last four.
+    {"Intervencao_NumberReadPastBlanksAndSign",
+     [](char m) { return VEL_Intervencao("010203000000", 'A', 'B', 'C', "AB", "\t -10007", "", m); },
+     Esc(0xC0) + "010203000000" + "ABC" + "AB" + "0007" + FimTexto},
+
     {"HVerao_Off", [](char m) { return VEL_HVerao('0', m); }, Esc(0x56) + "0"},
     {"HVerao_On", [](char m) { return VEL_HVerao('1', m); }, Esc(0x56) + "1"},
 };
@@ -142,6 +147,9 @@ const CasoRecusa Recusas[] = {
      KT772_ERRO_NUMERO},
     {"Intervencao_NumberSignedZeroAfterBlanks",
      [](char m) { return VEL_Intervencao("010203000000", 'A', 'B', 'C', "AB", " \t-0", "", m); },
+     KT772_ERRO_NUMERO},
+    {"Intervencao_NumberSignedZerosFitTheField",
+     [](char m) { return VEL_Intervencao("010203000000", 'A', 'B', 'C', "AB", "+00000", "", m); },
      KT772_ERRO_NUMERO},
     {"Intervencao_NumberEmpty",
      [](char m) { return VEL_Intervencao("010203000000", 'A', 'B', 'C', "AB", "", "", m); }, KT772_ERRO_NUMERO},

@@ -71,6 +71,7 @@ struct CasoLeituraMF {
     std::string quadro;
     bool forcaLonga;  // collected up to the end mark whatever the caller's mode
 };
+void PrintTo(const CasoLeituraMF& caso, std::ostream* os) { *os << caso.nome; }
 
 const CasoLeituraMF Leituras[] = {
     {"Type0_DatesS", '0', "010203", "311299", Esc(0xD1) + "S" + "010203" + "311299", true},
