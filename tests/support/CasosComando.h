@@ -52,7 +52,7 @@ inline const std::string FimTexto = "\xFF";
 
 // With mode '1' and the printer answering, the call writes exactly the frame,
 // once, and queues the reply; with mode '0' it writes the same frame and reads
-// nothing.
+// nothing; with the port closed it fails as the exchange does.
 inline void VerificaQuadro(PortaSimulada& porta, const CasoQuadro& caso)
 {
     const Bytes esperado = Texto(caso.quadro);
@@ -68,6 +68,11 @@ inline void VerificaQuadro(PortaSimulada& porta, const CasoQuadro& caso)
     EXPECT_EQ(porta.quadros()[0].bytes, esperado);
     EXPECT_EQ(porta.leituras(), 0u);
     EXPECT_EQ(VEL_Erro(), 0);
+
+    // The exchange's failure is the command's result.
+    ASSERT_EQ(VEL_FechaSerial(), 1);
+    EXPECT_EQ(caso.chamada('1'), -1);
+    EXPECT_EQ(VEL_Erro(), KT772_ERRO_PORTA_FECHADA);
 }
 
 // The call fails with the command's own code and nothing reaches the port.
