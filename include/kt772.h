@@ -345,6 +345,39 @@ KT772_API int32_t KT772_CALL VEL_AbreGaveta(void);
 
 /* ---- Summary map ------------------------------------------------------ */
 
+/* Builds the daily summary map record from the printer's own answers and
+ * queues it as one block of 690 bytes.
+ *
+ * First it DISCARDS every block still waiting in the queue: take pending
+ * replies before calling it. Then it queries the printer with mode '1',
+ * taking each reply at once: identification, fiscal date, cliché, user
+ * information, non-fiscal registers, tax rates, fiscal registers (firmware
+ * 1.10 also reads up to 22 fiscal memory blocks). Each query may wait up to
+ * about 5 s. The replies are not checked: a query that brings no reply leaves
+ * its fields as the previous reply or the presets give them, and the record is
+ * still built.
+ *
+ * Record (Latin-1, one byte per character, ',' as decimal separator, no
+ * terminators, blank where nothing was written):
+ *   0    day (2), month (2), year (4) of the fiscal date
+ *   8    three cliché lines of 48 bytes
+ *   152  user information, 96 bytes as the printer holds them
+ *   248  4 identification bytes (NUL from the first NUL on)
+ *   252  counter plus one, 4 digits (9999 gives 0000)
+ *   256  grand total, "dddddddddddd,dd", the sum of all totals below modulo 10^14
+ *   271  16 tax-rate entries of 23 bytes, "T17,00%=000000001234,56"; an entry
+ *        whose rate is not programmed stays blank in its place
+ *   639  "I=dddddddddddd,dd", 656 "N=...", 673 "F=..."
+ *
+ * When the firmware is neither 1.10 nor 1.20 (or no identification reply
+ * came), the block queued is instead the 44-byte Latin-1 text
+ * "Comando n\xE3o suportado para esta vers\xE3o de IF" (0xE3 is a-tilde);
+ * tell the two apart by the block length.
+ *
+ * 1 when the record was queued. -1 on refusal of the firmware, when the record
+ * buffer cannot be allocated (nothing queued, no code stored), or when the
+ * queue is full at the end (KT772_ERRO_FILA_CHEIA, nothing queued). The call
+ * stores no code of its own: VEL_Erro shows what the queries left. */
 KT772_API int32_t KT772_CALL VEL_MontaMapaResumo(void);
 
 /* ---- String-argument twins -------------------------------------------- */
