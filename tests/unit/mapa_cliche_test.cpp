@@ -11,6 +11,8 @@ struct CasoCliche {
     Bytes linhas[3];      // the record lines before blank-filling
 };
 
+void PrintTo(const CasoCliche& c, std::ostream* os) { *os << c.nome; }
+
 Bytes B(const std::string& s)
 {
     return Texto(s);

@@ -84,6 +84,8 @@ struct CasoData {
     const char* esperado;
 };
 
+void PrintTo(const CasoData& c, std::ostream* os) { *os << c.nome; }
+
 class DataFiscal : public MapaResumo, public ::testing::WithParamInterface<CasoData> {};
 
 TEST_P(DataFiscal, IsWrittenAsDayMonthAndYearFrom2000)
@@ -135,6 +137,8 @@ struct CasoRecusa {
     Bytes resposta;  // empty: the printer does not answer
     int32_t erro;
 };
+
+void PrintTo(const CasoRecusa& c, std::ostream* os) { *os << c.nome; }
 
 class VersaoRecusada : public MapaResumo, public ::testing::WithParamInterface<CasoRecusa> {};
 

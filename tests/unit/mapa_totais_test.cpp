@@ -68,6 +68,8 @@ struct CasoTotal {
     std::string geral;
 };
 
+void PrintTo(const CasoTotal& c, std::ostream* os) { *os << c.nome; }
+
 class TotalGeral : public MapaResumo, public ::testing::WithParamInterface<CasoTotal> {};
 
 TEST_P(TotalGeral, IsTheSumOfTheTotalsModulo10To14)
@@ -113,6 +115,8 @@ struct CasoContador {
     Bytes lido;  // reply offsets 41-44
     const char* esperado;
 };
+
+void PrintTo(const CasoContador& c, std::ostream* os) { *os << c.nome; }
 
 class Contador : public MapaResumo, public ::testing::WithParamInterface<CasoContador> {};
 
