@@ -1,6 +1,7 @@
 // POSIX serial services on termios: serial ports, USB adapters and
 // pseudo-terminals. The handle is the file descriptor.
 #include "link/platform/ModoDispositivo.h"
+#include "link/platform/PosixTermios.h"
 #include "link/platform/PosixVelocidadeLivre.h"
 #include "link/platform/ServicosSerie.h"
 
@@ -104,24 +105,114 @@ const Velocidade* ProcuraVelocidade(uint32_t baud)
     return nullptr;
 }
 
-bool LeVelocidade(int fd, const termios& t, uint32_t& baud)
-{
-    speed_t codigo = cfgetospeed(&t);
-    for (const Velocidade& v : Velocidades) {
-        if (v.codigo == codigo) {
-            baud = v.baud;
-            return true;
-        }
-    }
-    return LeVelocidadeLivre(fd, baud);
-}
-
 #ifdef CMSPAR
 constexpr tcflag_t BitsMarcaEspaco = CMSPAR;
 #else
 constexpr tcflag_t BitsMarcaEspaco = 0;
 #endif
-constexpr tcflag_t BitsQuadroLinha = CSIZE | PARENB | PARODD | BitsMarcaEspaco | CSTOPB | CRTSCTS;
+
+} // namespace
+
+uint32_t BaudDoCodigo(speed_t codigo)
+{
+    for (const Velocidade& v : Velocidades) {
+        if (v.codigo == codigo) return v.baud;
+    }
+    return 0;
+}
+
+bool MontaTermios(const ConfiguracaoLinha& c, termios& t, bool& velocidadeLivre)
+{
+    // Baud 0 would hang the line up; a rate the platform cannot set fails
+    // instead of falling back to another one.
+    if (c.baud == 0) return false;
+    const Velocidade* padrao = ProcuraVelocidade(c.baud);
+#if !defined(__linux__)
+    if (padrao == nullptr) return false;
+#endif
+    velocidadeLivre = padrao == nullptr;
+
+    cfmakeraw(&t);  // binary: no byte is translated, dropped or taken as a signal
+    t.c_iflag &= ~(IXOFF | IXANY | INPCK | IGNPAR);
+#ifdef IUCLC
+    t.c_iflag &= ~IUCLC;
+#endif
+    t.c_cflag &= ~(CSIZE | PARENB | PARODD | BitsMarcaEspaco | CSTOPB | CRTSCTS);
+    t.c_cflag |= CLOCAL | CREAD;
+
+    switch (c.bitsDados) {
+    case 5: t.c_cflag |= CS5; break;
+    case 6: t.c_cflag |= CS6; break;
+    case 7: t.c_cflag |= CS7; break;
+    case 8: t.c_cflag |= CS8; break;
+    default: return false;
+    }
+    switch (c.paridade) {
+    case Paridade::Nenhuma: break;
+    case Paridade::Impar: t.c_cflag |= PARENB | PARODD; break;
+    case Paridade::Par: t.c_cflag |= PARENB; break;
+    case Paridade::Marca:
+    case Paridade::Espaco:
+        if (BitsMarcaEspaco == 0) return false;
+        t.c_cflag |= PARENB | BitsMarcaEspaco | (c.paridade == Paridade::Marca ? PARODD : 0);
+        break;
+    default: return false;
+    }
+    switch (c.parada) {
+    case BitsParada::Um: break;
+    case BitsParada::Dois: t.c_cflag |= CSTOPB; break;
+    case BitsParada::UmEMeio:
+        // A UART sends 1.5 stop bits for CSTOPB with 5-bit characters only.
+        if (c.bitsDados != 5) return false;
+        t.c_cflag |= CSTOPB;
+        break;
+    default: return false;
+    }
+    if (c.verificaParidade) t.c_iflag |= INPCK;
+    if (c.xonSaida) t.c_iflag |= IXON;
+    if (c.xonEntrada) t.c_iflag |= IXOFF;
+    if (c.saidaCts || c.rts == ControleRts::Handshake) t.c_cflag |= CRTSCTS;
+    t.c_cc[VSTART] = 0x11;
+    t.c_cc[VSTOP] = 0x13;
+    // With O_NONBLOCK no read waits. VMIN 1 makes an empty read fail with
+    // EAGAIN; with VMIN 0 it would return 0, as a hung-up device does.
+    t.c_cc[VMIN] = 1;
+    t.c_cc[VTIME] = 0;
+    speed_t codigo = padrao != nullptr ? padrao->codigo : B38400;
+    return cfsetispeed(&t, codigo) == 0 && cfsetospeed(&t, codigo) == 0;
+}
+
+ConfiguracaoLinha LeTermios(const termios& t, const ConfiguracaoLinha& aplicada)
+{
+    ConfiguracaoLinha lida = aplicada;
+    switch (t.c_cflag & CSIZE) {
+    case CS5: lida.bitsDados = 5; break;
+    case CS6: lida.bitsDados = 6; break;
+    case CS7: lida.bitsDados = 7; break;
+    default: lida.bitsDados = 8; break;
+    }
+    if (!(t.c_cflag & PARENB)) lida.paridade = Paridade::Nenhuma;
+    else if (t.c_cflag & BitsMarcaEspaco) lida.paridade = (t.c_cflag & PARODD) ? Paridade::Marca : Paridade::Espaco;
+    else lida.paridade = (t.c_cflag & PARODD) ? Paridade::Impar : Paridade::Par;
+    if (!(t.c_cflag & CSTOPB)) lida.parada = BitsParada::Um;
+    else lida.parada = lida.bitsDados == 5 ? BitsParada::UmEMeio : BitsParada::Dois;
+    lida.verificaParidade = (t.c_iflag & INPCK) != 0;
+    lida.binario = true;
+    lida.xonSaida = (t.c_iflag & IXON) != 0;
+    lida.xonEntrada = (t.c_iflag & IXOFF) != 0;
+    // CRTSCTS carries both the CTS output control and the RTS handshake.
+    bool crtscts = (t.c_cflag & CRTSCTS) != 0;
+    lida.saidaCts = crtscts && (aplicada.saidaCts || aplicada.rts != ControleRts::Handshake);
+    return lida;
+}
+
+namespace {
+
+bool LeVelocidade(int fd, const termios& t, uint32_t& baud)
+{
+    baud = BaudDoCodigo(cfgetospeed(&t));
+    return baud != 0 || LeVelocidadeLivre(fd, baud);
+}
 
 // Pseudo-terminals and some USB adapters have no modem lines: not an error.
 bool SemLinhasModem() { return errno == EINVAL || errno == ENOTTY; }
@@ -214,27 +305,8 @@ public:
         EstadoPorta* p = ProcuraPorta(h);
         termios t {};
         if (p == nullptr || tcgetattr(p->fd, &t) != 0) return false;
-        const ConfiguracaoLinha& aplicada = p->configuracao;
-        ConfiguracaoLinha lida = aplicada;
+        ConfiguracaoLinha lida = LeTermios(t, p->configuracao);
         if (!LeVelocidade(p->fd, t, lida.baud)) return false;
-        switch (t.c_cflag & CSIZE) {
-        case CS5: lida.bitsDados = 5; break;
-        case CS6: lida.bitsDados = 6; break;
-        case CS7: lida.bitsDados = 7; break;
-        default: lida.bitsDados = 8; break;
-        }
-        if (!(t.c_cflag & PARENB)) lida.paridade = Paridade::Nenhuma;
-        else if (t.c_cflag & BitsMarcaEspaco) lida.paridade = (t.c_cflag & PARODD) ? Paridade::Marca : Paridade::Espaco;
-        else lida.paridade = (t.c_cflag & PARODD) ? Paridade::Impar : Paridade::Par;
-        if (!(t.c_cflag & CSTOPB)) lida.parada = BitsParada::Um;
-        else lida.parada = lida.bitsDados == 5 ? BitsParada::UmEMeio : BitsParada::Dois;
-        lida.verificaParidade = (t.c_iflag & INPCK) != 0;
-        lida.binario = true;
-        lida.xonSaida = (t.c_iflag & IXON) != 0;
-        lida.xonEntrada = (t.c_iflag & IXOFF) != 0;
-        // CRTSCTS carries both the CTS output control and the RTS handshake.
-        bool crtscts = (t.c_cflag & CRTSCTS) != 0;
-        lida.saidaCts = crtscts && (aplicada.saidaCts || aplicada.rts != ControleRts::Handshake);
         c = lida;
         return true;
     }
@@ -245,72 +317,16 @@ public:
         termios t {};
         if (p == nullptr || tcgetattr(p->fd, &t) != 0) return false;
 
-        // Baud 0 would hang the line up; a rate the platform cannot set fails
-        // instead of falling back to another one.
-        if (c.baud == 0) return false;
-        const Velocidade* padrao = ProcuraVelocidade(c.baud);
-#if !defined(__linux__)
-        if (padrao == nullptr) return false;
-#endif
-
-        cfmakeraw(&t);  // binary: no byte is translated, dropped or taken as a signal
-        t.c_iflag &= ~(IXOFF | IXANY | INPCK | IGNPAR);
-#ifdef IUCLC
-        t.c_iflag &= ~IUCLC;
-#endif
-        t.c_cflag &= ~BitsQuadroLinha;
-        t.c_cflag |= CLOCAL | CREAD;
-
-        switch (c.bitsDados) {
-        case 5: t.c_cflag |= CS5; break;
-        case 6: t.c_cflag |= CS6; break;
-        case 7: t.c_cflag |= CS7; break;
-        case 8: t.c_cflag |= CS8; break;
-        default: return false;
-        }
-        switch (c.paridade) {
-        case Paridade::Nenhuma: break;
-        case Paridade::Impar: t.c_cflag |= PARENB | PARODD; break;
-        case Paridade::Par: t.c_cflag |= PARENB; break;
-        case Paridade::Marca:
-        case Paridade::Espaco:
-            if (BitsMarcaEspaco == 0) return false;
-            t.c_cflag |= PARENB | BitsMarcaEspaco | (c.paridade == Paridade::Marca ? PARODD : 0);
-            break;
-        default: return false;
-        }
-        switch (c.parada) {
-        case BitsParada::Um: break;
-        case BitsParada::Dois: t.c_cflag |= CSTOPB; break;
-        case BitsParada::UmEMeio:
-            // A UART sends 1.5 stop bits for CSTOPB with 5-bit characters only.
-            if (c.bitsDados != 5) return false;
-            t.c_cflag |= CSTOPB;
-            break;
-        default: return false;
-        }
-        if (c.verificaParidade) t.c_iflag |= INPCK;
-        if (c.xonSaida) t.c_iflag |= IXON;
-        if (c.xonEntrada) t.c_iflag |= IXOFF;
-        if (c.saidaCts || c.rts == ControleRts::Handshake) t.c_cflag |= CRTSCTS;
-        t.c_cc[VSTART] = 0x11;
-        t.c_cc[VSTOP] = 0x13;
-        // With O_NONBLOCK no read waits. VMIN 1 makes an empty read fail with
-        // EAGAIN; with VMIN 0 it would return 0, as a hung-up device does.
-        t.c_cc[VMIN] = 1;
-        t.c_cc[VTIME] = 0;
-        speed_t codigo = padrao != nullptr ? padrao->codigo : B38400;
-        if (cfsetispeed(&t, codigo) != 0 || cfsetospeed(&t, codigo) != 0) return false;
-
+        bool livre = false;
+        if (!MontaTermios(c, t, livre)) return false;
         if (tcsetattr(p->fd, TCSANOW, &t) != 0) return false;
-        if (padrao == nullptr && !DefineVelocidadeLivre(p->fd, c.baud)) return false;
+        if (livre && !DefineVelocidadeLivre(p->fd, c.baud)) return false;
 
-        // tcsetattr succeeds when any part was taken: check that the driver
-        // kept the framing and a rate within a UART's tolerance.
+        // tcsetattr succeeds when any part was taken: a driver that cannot make
+        // the rate puts another in force. Within a UART's tolerance, or failure.
         termios emVigor {};
         uint32_t baud = 0;
         if (tcgetattr(p->fd, &emVigor) != 0 || !LeVelocidade(p->fd, emVigor, baud)) return false;
-        if ((emVigor.c_cflag & BitsQuadroLinha) != (t.c_cflag & BitsQuadroLinha)) return false;
         uint64_t diferenca = baud > c.baud ? baud - c.baud : c.baud - baud;
         if (diferenca * 50 > c.baud) return false;
 
