@@ -104,19 +104,77 @@ KT772_API int32_t KT772_CALL VEL_sEnvia(const char* quadro, const char* comprime
 KT772_API int32_t KT772_CALL VEL_sResposta(char* destino, const char* tamanho);
 
 /* ---- Fiscal receipt: flow --------------------------------------------- */
+/*
+ * The library keeps no state of the receipt and never refuses a command for
+ * the order of calls: the printer judges, and its answer is queued. Each
+ * command returns -1 with the code named when an argument fails (nothing is
+ * then written), otherwise what VEL_Envia returns for its frame.
+ * In the frames, "U" is the used length of a free text: its bytes sent, the
+ * terminator 0xFF included; a text holding 0xFF ends there.
+ */
 
+/* Opens the receipt. Frame 0x1B 0xC8. */
 KT772_API int32_t KT772_CALL VEL_AbreCupomFiscal(char ModoResposta);
+/* Cancels item number item (up to 3 digits). Frame 0x1B 0xCD, the number in
+ * 3 digits: 5 bytes. KT772_ERRO_PRIMEIRO_VALOR. */
 KT772_API int32_t KT772_CALL VEL_CancelaItem(const char* item, char ModoResposta);
+/* Asks for the subtotal. Frame 0x1B 0xE3. */
 KT772_API int32_t KT772_CALL VEL_Subtotal(char ModoResposta);
+/* Totalizes with opcao '0' to '5' (KT772_ERRO_OPCAO). An even option takes
+ * valor as a quantity ("10,00": KT772_ERRO_QUANTIDADE), sent as 4 digits and
+ * eight '0'; an odd one as 12 digits (KT772_ERRO_VALOR_DOZE_DIGITOS).
+ * Frame 0x1B 0xF1, opcao, 12 bytes of value: 15 bytes. */
 KT772_API int32_t KT772_CALL VEL_Totaliza(char opcao, const char* valor, char ModoResposta);
+/* One payment-form line: letra 'A' to 'P' (KT772_ERRO_LETRA_OU_TIPO), valor in
+ * 12 digits (KT772_ERRO_VALOR_DOZE_DIGITOS), texto of at most 47 bytes, may be
+ * empty, CR and LF allowed (KT772_ERRO_TEXTO_COMANDO).
+ * Frame 0x1B 0xF2, letra, valor, texto, 0xFF: 15 + U bytes, 16 to 63. */
 KT772_API int32_t KT772_CALL VEL_DescFormPag(char letra, const char* valor, const char* texto, char ModoResposta);
+/* Consumer identification: not empty, no control byte, blank-filled or cut to
+ * 252 (KT772_ERRO_TEXTO_COMANDO). Frame 0x1B 0xC9 and the 252 bytes: 254. */
 KT772_API int32_t KT772_CALL VEL_IdentConsum(const char* consumidor, char ModoResposta);
+/* Closes the receipt with texto of at most 399 bytes, may be empty, CR and LF
+ * allowed (KT772_ERRO_TEXTO_COMANDO). Frame 0x1B 0xF3, texto, 0xFF: 2 + U
+ * bytes, 3 to 402. */
 KT772_API int32_t KT772_CALL VEL_FechaCupom(const char* texto, char ModoResposta);
+/* Asks for the additional coupon. Frame 0x1B 0xD2. */
 KT772_API int32_t KT772_CALL VEL_CupomAdicional(char ModoResposta);
+/* Cancels the document. Frame 0x1B 0xCE. */
 KT772_API int32_t KT772_CALL VEL_CancelaDoc(char ModoResposta);
 
 /* ---- Fiscal receipt: item sale ---------------------------------------- */
-
+/*
+ * One item, fields in this order (which is also the order of the checks, so
+ * the first bad argument is the one reported):
+ *   aliquota    tax code: "F", "I", "N", or "T" and 'A' to 'P'; upper-cased
+ *               (KT772_ERRO_ALIQUOTA)
+ *   codigo      item code, 6 or 13 bytes, blank-filled or cut, not empty, no
+ *               control byte (KT772_ERRO_CODIGO_ITEM)
+ *               then "000", except in VEL_DescPreUn3dF53 and VEL_DescEstendida
+ *   indicador   '0' or '1' (KT772_ERRO_INDICADOR_OU_SELETOR)
+ *   quantidade  two integer and two decimal digits around ',' or '.'
+ *               (KT772_ERRO_QUANTIDADE)
+ *   valor1      digits only (KT772_ERRO_PRIMEIRO_VALOR)
+ *   valor2      digits and ',' (KT772_ERRO_SEGUNDO_VALOR)
+ *   texto2      two characters, where the member has it
+ *               (KT772_ERRO_TEXTO_DOIS_CARACTERES)
+ *   descricao   fixed width as codigo, or free text of at most 173 bytes
+ *               ended by 0xFF, may be empty, CR and LF allowed
+ *               (KT772_ERRO_DESCRICAO)
+ * Digit fields are right-aligned and '0'-filled; a longer text keeps its last
+ * digits.
+ *
+ *   member               cmd   code  000  valor1 valor2 texto2 descricao  frame
+ *   VEL_Desc1Lin6Dig     0xCA    6   yes     9      5     no    14         46
+ *   VEL_Desc2Lin6Dig     0xCB    6   yes     9      5    yes    37         71
+ *   VEL_Desc3Lin6Dig     0xCC    6   yes     9      5    yes    85        119
+ *   VEL_Desc1Lin13Dig    0xD6   13   yes     9      5     no     7         46
+ *   VEL_Desc2Lin13Dig    0xD7   13   yes     9      5    yes    30         71
+ *   VEL_Desc3Lin13Dig    0xD8   13   yes     9      5    yes    78        119
+ *   VEL_DescPreUn3d      0xE1   13   yes     9      6    yes    free   42 + U
+ *   VEL_DescPreUn3dF53   0xDF   13    no    10      8    yes    free   42 + U
+ * Each frame is 0x1B, the command byte and the fields without gaps.
+ */
 KT772_API int32_t KT772_CALL VEL_Desc1Lin6Dig(const char* aliquota, const char* codigo, char indicador,
     const char* quantidade, const char* valor1, const char* valor2, const char* descricao, char ModoResposta);
 KT772_API int32_t KT772_CALL VEL_Desc2Lin6Dig(const char* aliquota, const char* codigo, char indicador,
@@ -139,6 +197,16 @@ KT772_API int32_t KT772_CALL VEL_DescPreUn3d(const char* aliquota, const char* c
 KT772_API int32_t KT772_CALL VEL_DescPreUn3dF53(const char* aliquota, const char* codigo, char indicador,
     const char* quantidade, const char* valor1, const char* valor2, const char* texto2, const char* descricao,
     char ModoResposta);
+/* The widest member, command 0xF7, 13-byte codigo, no "000":
+ *   seletor     '0' to '3' (KT772_ERRO_INDICADOR_OU_SELETOR); it picks the
+ *               form of quantidade: '0', '1' a quantity as above, sent as 4
+ *               digits and five '0' (KT772_ERRO_QUANTIDADE); '2', '3' a
+ *               9-digit number (KT772_ERRO_PRIMEIRO_VALOR)
+ *   valor1      10 digits (KT772_ERRO_PRIMEIRO_VALOR)
+ *   valor2      8 digits, no comma here (KT772_ERRO_SEGUNDO_VALOR)
+ *   digito      '3' to '7' (KT772_ERRO_DIGITO_ESTENDIDA)
+ *   texto2, descricao as above, descricao free.
+ * Frame 48 + U bytes, 49 to 222. */
 KT772_API int32_t KT772_CALL VEL_DescEstendida(const char* aliquota, const char* codigo, char seletor,
     const char* quantidade, const char* valor1, const char* valor2, char digito, const char* texto2,
     const char* descricao, char ModoResposta);
