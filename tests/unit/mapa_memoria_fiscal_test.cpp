@@ -70,11 +70,9 @@ TEST_F(MemoriaFiscal, ThreeBlocksWithRecord6EmptyGiveRecord5)
     const Bytes r = Monta();
     EXPECT_EQ(EnderecosPedidos(), (std::vector<std::string>{"0003", "0004", "0005", "0006"}));
     EXPECT_EQ(Info(r), Bytes(m.begin() + 576, m.begin() + 672));
-    // Frames around the loop keep their order.
-    const std::vector<Bytes> q = Quadros();
-    ASSERT_EQ(q.size(), 10u);
-    EXPECT_EQ(q[2], QuadroCliche);
-    EXPECT_EQ(q[7], QuadroRegsNaoFiscais);
+    EXPECT_EQ(Quadros(), (std::vector<Bytes>{QuadroIdent, QuadroBlocoMT26, QuadroCliche, QuadroBlocoMF("0003"),
+                                             QuadroBlocoMF("0004"), QuadroBlocoMF("0005"), QuadroBlocoMF("0006"),
+                                             QuadroRegsNaoFiscais, QuadroAliquotas, QuadroRegsFiscais}));
 }
 
 TEST_F(MemoriaFiscal, TheRecordAfterTheLastBlockReadCountsAsEmpty)

@@ -144,6 +144,21 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoContador{"NoDigits", Texto("abcd"), "0001"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+TEST_F(MapaResumo, CounterReplyIsTakenUpTo49Bytes)
+{
+    Versao120();
+    // Rates 10 to 15 laid out past byte 48 of a long counter reply (from reply
+    // offset 52 = 2 + 5 x 10); the rates query then brings nothing, so the rate
+    // copy shows what the area held past 48.
+    Bytes longa = Junta(RespostaRegsNaoFiscais("0041"), Repete(3, Enchimento));
+    for (int k = 10; k < 16; ++k) longa = Junta(longa, Texto("T1700"));
+    impressora.responde(QuadroRegsNaoFiscais, longa);
+    impressora.cala(QuadroAliquotas);
+    const Bytes r = Monta();
+    EXPECT_EQ(Campo(r, 252, 4), "0042");
+    EXPECT_EQ(Campo(r, 271, 368), std::string(368, ' '));
+}
+
 // ---- The heap and the queue ----------------------------------------------
 
 TEST_F(MapaResumo, RecordBufferNotObtainedQueuesNothingAndAsksNothing)
