@@ -33,7 +33,7 @@ constexpr uint32_t SomaLarguras(const LeiauteItem& l)
            l.larguraValor2 + (l.textoDois ? 2 : 0) + l.larguraDescricao;
 }
 
-//                                        cmd  cód  000    v1  v2  txt2   desc  quadro
+//                                       cmd  code  000   v1  v2  text2  desc  frame
 constexpr LeiauteItem Desc1Lin6Dig      {0xCA,  6, true,   9,  5, false,  14,   46};
 constexpr LeiauteItem Desc2Lin6Dig      {0xCB,  6, true,   9,  5, true,   37,   71};
 constexpr LeiauteItem Desc3Lin6Dig      {0xCC,  6, true,   9,  5, true,   85,  119};

@@ -50,16 +50,17 @@ struct Membro {
                     v.descricao, m);                                                                \
     }
 
-//  nome cmd codigo 000 ind qtd v1 w1 v2 w2 txt2 desc wdesc quadro
+// The frame tables: offsets and widths of each field, then the frame length.
+//                                                              cmd code  000 flag  qty   v1   w1   v2   w2  txt2  desc     w  frame
 const Membro Membros[] = {
-    {"Desc1Lin6Dig", KT772_VENDA_OITO(VEL_Desc1Lin6Dig), 0xCA, 6, 10, 13, 14, 18, 9, 27, 5, -1, 32, 14, 46},
-    {"Desc2Lin6Dig", KT772_VENDA_NOVE(VEL_Desc2Lin6Dig), 0xCB, 6, 10, 13, 14, 18, 9, 27, 5, 32, 34, 37, 71},
-    {"Desc3Lin6Dig", KT772_VENDA_NOVE(VEL_Desc3Lin6Dig), 0xCC, 6, 10, 13, 14, 18, 9, 27, 5, 32, 34, 85, 119},
-    {"Desc1Lin13Dig", KT772_VENDA_OITO(VEL_Desc1Lin13Dig), 0xD6, 13, 17, 20, 21, 25, 9, 34, 5, -1, 39, 7, 46},
-    {"Desc2Lin13Dig", KT772_VENDA_NOVE(VEL_Desc2Lin13Dig), 0xD7, 13, 17, 20, 21, 25, 9, 34, 5, 39, 41, 30, 71},
-    {"Desc3Lin13Dig", KT772_VENDA_NOVE(VEL_Desc3Lin13Dig), 0xD8, 13, 17, 20, 21, 25, 9, 34, 5, 39, 41, 78, 119},
-    {"DescPreUn3d", KT772_VENDA_NOVE(VEL_DescPreUn3d), 0xE1, 13, 17, 20, 21, 25, 9, 34, 6, 40, 42, 0, 42},
-    {"DescPreUn3dF53", KT772_VENDA_NOVE(VEL_DescPreUn3dF53), 0xDF, 13, -1, 17, 18, 22, 10, 32, 8, 40, 42, 0, 42},
+    {"Desc1Lin6Dig",   KT772_VENDA_OITO(VEL_Desc1Lin6Dig),     0xCA,   6,  10,  13,  14,  18,   9,  27,   5,   -1,   32,   14,    46},
+    {"Desc2Lin6Dig",   KT772_VENDA_NOVE(VEL_Desc2Lin6Dig),     0xCB,   6,  10,  13,  14,  18,   9,  27,   5,   32,   34,   37,    71},
+    {"Desc3Lin6Dig",   KT772_VENDA_NOVE(VEL_Desc3Lin6Dig),     0xCC,   6,  10,  13,  14,  18,   9,  27,   5,   32,   34,   85,   119},
+    {"Desc1Lin13Dig",  KT772_VENDA_OITO(VEL_Desc1Lin13Dig),    0xD6,  13,  17,  20,  21,  25,   9,  34,   5,   -1,   39,    7,    46},
+    {"Desc2Lin13Dig",  KT772_VENDA_NOVE(VEL_Desc2Lin13Dig),    0xD7,  13,  17,  20,  21,  25,   9,  34,   5,   39,   41,   30,    71},
+    {"Desc3Lin13Dig",  KT772_VENDA_NOVE(VEL_Desc3Lin13Dig),    0xD8,  13,  17,  20,  21,  25,   9,  34,   5,   39,   41,   78,   119},
+    {"DescPreUn3d",    KT772_VENDA_NOVE(VEL_DescPreUn3d),      0xE1,  13,  17,  20,  21,  25,   9,  34,   6,   40,   42,    0,    42},
+    {"DescPreUn3dF53", KT772_VENDA_NOVE(VEL_DescPreUn3dF53),   0xDF,  13,  -1,  17,  18,  22,  10,  32,   8,   40,   42,    0,    42},
 };
 
 int32_t Estendida(const Venda& v, char m)
