@@ -1,5 +1,7 @@
 #include "Apoio.h"
 
+#include <algorithm>
+
 namespace kt772 {
 
 Bytes Texto(const std::string& t)
@@ -21,11 +23,16 @@ Bytes Junta(Bytes a, const Bytes& b)
 std::vector<Bytes> EsvaziaFila()
 {
     std::vector<Bytes> blocos;
-    while (VEL_Status() > 0) {
-        Bytes b(1u << 16);
+    Bytes b(1u << 16);
+    // Never more than the queue can hold, even if the queue is broken.
+    for (uint32_t i = 0; VEL_Status() > 0; ++i) {
+        if (i == CapacidadeFila) {
+            ADD_FAILURE() << "the queue still reports blocks after " << CapacidadeFila << " takes";
+            break;
+        }
         const int32_t n = VEL_Resposta(reinterpret_cast<char*>(b.data()), static_cast<uint32_t>(b.size()));
-        b.resize(static_cast<std::size_t>(n) < b.size() ? static_cast<std::size_t>(n) : b.size());
-        blocos.push_back(std::move(b));
+        const std::size_t copiados = n < 0 ? 0 : std::min(static_cast<std::size_t>(n), b.size());
+        blocos.emplace_back(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(copiados));
     }
     return blocos;
 }
