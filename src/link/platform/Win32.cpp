@@ -1,0 +1,211 @@
+// Win32 serial services: the communication functions of the system, used as
+// they stand. The handle is the HANDLE; INVALID_HANDLE_VALUE is -1 as ours is.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include "link/platform/ServicosSerie.h"
+
+namespace kt772 {
+namespace {
+
+static_assert(sizeof(Manipulador) >= sizeof(HANDLE), "a HANDLE must fit in a Manipulador");
+
+HANDLE ParaHandle(Manipulador h) { return reinterpret_cast<HANDLE>(h); }
+Manipulador DeHandle(HANDLE h) { return reinterpret_cast<Manipulador>(h); }
+
+void ParaDcb(const ConfiguracaoLinha& c, DCB& d)
+{
+    d.BaudRate = c.baud;
+    d.ByteSize = c.bitsDados;
+    switch (c.paridade) {
+    case Paridade::Nenhuma: d.Parity = NOPARITY; break;
+    case Paridade::Impar: d.Parity = ODDPARITY; break;
+    case Paridade::Par: d.Parity = EVENPARITY; break;
+    case Paridade::Marca: d.Parity = MARKPARITY; break;
+    case Paridade::Espaco: d.Parity = SPACEPARITY; break;
+    }
+    switch (c.parada) {
+    case BitsParada::Um: d.StopBits = ONESTOPBIT; break;
+    case BitsParada::UmEMeio: d.StopBits = ONE5STOPBITS; break;
+    case BitsParada::Dois: d.StopBits = TWOSTOPBITS; break;
+    }
+    d.fParity = c.verificaParidade;
+    d.fBinary = c.binario;
+    switch (c.dtr) {
+    case ControleDtr::Desligado: d.fDtrControl = DTR_CONTROL_DISABLE; break;
+    case ControleDtr::Ligado: d.fDtrControl = DTR_CONTROL_ENABLE; break;
+    case ControleDtr::Handshake: d.fDtrControl = DTR_CONTROL_HANDSHAKE; break;
+    }
+    switch (c.rts) {
+    case ControleRts::Desligado: d.fRtsControl = RTS_CONTROL_DISABLE; break;
+    case ControleRts::Ligado: d.fRtsControl = RTS_CONTROL_ENABLE; break;
+    case ControleRts::Handshake: d.fRtsControl = RTS_CONTROL_HANDSHAKE; break;
+    case ControleRts::Alterna: d.fRtsControl = RTS_CONTROL_TOGGLE; break;
+    }
+    d.fAbortOnError = c.abortaEmErro;
+    d.fOutxCtsFlow = c.saidaCts;
+    d.fOutxDsrFlow = c.saidaDsr;
+    d.fDsrSensitivity = c.sensivelDsr;
+    d.fTXContinueOnXoff = c.continuaAposXoff;
+    d.fOutX = c.xonSaida;
+    d.fInX = c.xonEntrada;
+    d.fErrorChar = c.trocaErroParidade;
+    d.fNull = c.descartaNulos;
+    d.XonLim = c.limiteXon;
+    d.XoffLim = c.limiteXoff;
+}
+
+// Values the system never gives leave the member as it was.
+void DeDcb(const DCB& d, ConfiguracaoLinha& c)
+{
+    c.baud = d.BaudRate;
+    c.bitsDados = d.ByteSize;
+    switch (d.Parity) {
+    case NOPARITY: c.paridade = Paridade::Nenhuma; break;
+    case ODDPARITY: c.paridade = Paridade::Impar; break;
+    case EVENPARITY: c.paridade = Paridade::Par; break;
+    case MARKPARITY: c.paridade = Paridade::Marca; break;
+    case SPACEPARITY: c.paridade = Paridade::Espaco; break;
+    default: break;
+    }
+    switch (d.StopBits) {
+    case ONESTOPBIT: c.parada = BitsParada::Um; break;
+    case ONE5STOPBITS: c.parada = BitsParada::UmEMeio; break;
+    case TWOSTOPBITS: c.parada = BitsParada::Dois; break;
+    default: break;
+    }
+    c.verificaParidade = d.fParity != 0;
+    c.binario = d.fBinary != 0;
+    switch (d.fDtrControl) {
+    case DTR_CONTROL_DISABLE: c.dtr = ControleDtr::Desligado; break;
+    case DTR_CONTROL_ENABLE: c.dtr = ControleDtr::Ligado; break;
+    case DTR_CONTROL_HANDSHAKE: c.dtr = ControleDtr::Handshake; break;
+    default: break;
+    }
+    switch (d.fRtsControl) {
+    case RTS_CONTROL_DISABLE: c.rts = ControleRts::Desligado; break;
+    case RTS_CONTROL_ENABLE: c.rts = ControleRts::Ligado; break;
+    case RTS_CONTROL_HANDSHAKE: c.rts = ControleRts::Handshake; break;
+    case RTS_CONTROL_TOGGLE: c.rts = ControleRts::Alterna; break;
+    default: break;
+    }
+    c.abortaEmErro = d.fAbortOnError != 0;
+    c.saidaCts = d.fOutxCtsFlow != 0;
+    c.saidaDsr = d.fOutxDsrFlow != 0;
+    c.sensivelDsr = d.fDsrSensitivity != 0;
+    c.continuaAposXoff = d.fTXContinueOnXoff != 0;
+    c.xonSaida = d.fOutX != 0;
+    c.xonEntrada = d.fInX != 0;
+    c.trocaErroParidade = d.fErrorChar != 0;
+    c.descartaNulos = d.fNull != 0;
+    c.limiteXon = d.XonLim;
+    c.limiteXoff = d.XoffLim;
+}
+
+class ServicosWin32 final : public ServicosSerie {
+public:
+    Manipulador abre(const char* nome) override
+    {
+        // No sharing: a port another program holds is refused. Names from COM10
+        // on need the \\.\ form, which the application gives as it stands.
+        HANDLE h = CreateFileA(nome, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        return h == INVALID_HANDLE_VALUE ? ManipuladorInvalido : DeHandle(h);
+    }
+
+    bool defineBuffers(Manipulador h, uint32_t entrada, uint32_t saida) override
+    {
+        return SetupComm(ParaHandle(h), entrada, saida) != FALSE;
+    }
+
+    bool leTempos(Manipulador h, TemposPorta& tempos) override
+    {
+        COMMTIMEOUTS t {};
+        if (!GetCommTimeouts(ParaHandle(h), &t)) return false;
+        tempos.intervaloLeitura = t.ReadIntervalTimeout;
+        tempos.multiplicadorLeitura = t.ReadTotalTimeoutMultiplier;
+        tempos.constanteLeitura = t.ReadTotalTimeoutConstant;
+        tempos.multiplicadorEscrita = t.WriteTotalTimeoutMultiplier;
+        tempos.constanteEscrita = t.WriteTotalTimeoutConstant;
+        return true;
+    }
+
+    bool defineTempos(Manipulador h, const TemposPorta& tempos) override
+    {
+        COMMTIMEOUTS t {};
+        t.ReadIntervalTimeout = tempos.intervaloLeitura;
+        t.ReadTotalTimeoutMultiplier = tempos.multiplicadorLeitura;
+        t.ReadTotalTimeoutConstant = tempos.constanteLeitura;
+        t.WriteTotalTimeoutMultiplier = tempos.multiplicadorEscrita;
+        t.WriteTotalTimeoutConstant = tempos.constanteEscrita;
+        return SetCommTimeouts(ParaHandle(h), &t) != FALSE;
+    }
+
+    bool interpretaModo(const char* texto, ConfiguracaoLinha& configuracao) override
+    {
+        // The system's parser changes only what the text names, so it works on
+        // a DCB holding the settings given.
+        DCB d {};
+        d.DCBlength = sizeof d;
+        ParaDcb(configuracao, d);
+        if (!BuildCommDCBA(texto, &d)) return false;
+        DeDcb(d, configuracao);
+        return true;
+    }
+
+    bool leConfiguracao(Manipulador h, ConfiguracaoLinha& configuracao) override
+    {
+        DCB d {};
+        d.DCBlength = sizeof d;
+        if (!GetCommState(ParaHandle(h), &d)) return false;
+        DeDcb(d, configuracao);
+        return true;
+    }
+
+    bool aplicaConfiguracao(Manipulador h, const ConfiguracaoLinha& configuracao) override
+    {
+        // Members the library does not manage (the XON and XOFF characters and
+        // the like) keep the port's values.
+        DCB d {};
+        d.DCBlength = sizeof d;
+        if (!GetCommState(ParaHandle(h), &d)) return false;
+        ParaDcb(configuracao, d);
+        return SetCommState(ParaHandle(h), &d) != FALSE;
+    }
+
+    bool escreve(Manipulador h, const uint8_t* dados, uint32_t n) override
+    {
+        // With write time-outs WriteFile succeeds with fewer bytes written.
+        DWORD escritos = 0;
+        if (!WriteFile(ParaHandle(h), dados, n, &escritos, nullptr)) return false;
+        return escritos == n;
+    }
+
+    bool le(Manipulador h, uint8_t* destino, uint32_t maximo, uint32_t& lidos) override
+    {
+        lidos = 0;
+        if (maximo == 0) return true;
+        DWORD n = 0;
+        if (!ReadFile(ParaHandle(h), destino, maximo, &n, nullptr)) return false;
+        lidos = n > maximo ? maximo : static_cast<uint32_t>(n);
+        return true;
+    }
+
+    void fecha(Manipulador h) override { CloseHandle(ParaHandle(h)); }
+
+    void espera(uint32_t ms) override { Sleep(ms); }
+};
+
+} // namespace
+
+ServicosSerie& ServicosDaPlataforma()
+{
+    static ServicosWin32 servicos;
+    return servicos;
+}
+
+} // namespace kt772
