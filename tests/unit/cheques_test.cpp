@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Cheques, ChequeTexto, ::testing::Values(
     CasoTextoCheque{"MenosUm",             "AB",    -1,    B("\x1B" "tAB\xFF")},
     CasoTextoCheque{"TerminadorNoTexto",   "AB;CD", ';',   B("\x1B" "tAB;")},
     CasoTextoCheque{"Vazio",               "",      0x0D,  B("\x1B" "t\r")},
-    CasoTextoCheque{"Cortado",             X(300),  0xFF,  B("\x1B" "t" + X(239) + "\xFF")},   // 242 bytes, the longest,
+    CasoTextoCheque{"Cortado",             X(300),  0xFF,  B("\x1B" "t" + X(239) + "\xFF")},   // 242 bytes, the longest
     CasoTextoCheque{"TerminadorTab",       "AB",    0x09,  {}},
     CasoTextoCheque{"TerminadorNulo",      "AB",    0x00,  {}},
     CasoTextoCheque{"ByteBaixoSoNoAlto",   "AB",    0x100, {}},
