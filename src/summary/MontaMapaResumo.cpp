@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "fields/Caracteres.h"
 #include "kt772.h"
 #include "link/FilaRespostas.h"
 #include "link/Memoria.h"
@@ -87,7 +88,6 @@ constexpr uint32_t PosicaoTotaisAliquotas = 91;
 static_assert(PosicaoTotaisAliquotas + QuantidadeAliquotas * DigitosTotal <= MaximoRegsFiscais);
 
 bool EhMaiuscula(uint8_t c) { return c >= 'A' && c <= 'Z'; }
-bool EhDigito(uint8_t c) { return c >= '0' && c <= '9'; }
 bool EhEspaco(uint8_t c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 int32_t TomaResposta(AreaResposta& area, uint32_t maximo)
