@@ -210,11 +210,16 @@ TEST_F(Pty, PortaEmUsoERecusadaAteSerFechada)
     ASSERT_EQ(ioctl(impressora.escravo(), TIOCGEXCL, &exclusiva), 0);
     EXPECT_EQ(exclusiva, 1);
 
-    // Another process would take the same lock on its own open of the device.
+    // Another process would open the device and take the same lock; without
+    // root, the exclusive mode already refuses the open itself.
     int outro = open(impressora.nome().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    ASSERT_GE(outro, 0);
-    EXPECT_NE(flock(outro, LOCK_EX | LOCK_NB), 0);
-    EXPECT_EQ(errno, EWOULDBLOCK);
+    if (outro < 0) {
+        EXPECT_EQ(errno, EBUSY);
+    } else {
+        EXPECT_NE(flock(outro, LOCK_EX | LOCK_NB), 0);
+        EXPECT_EQ(errno, EWOULDBLOCK);
+        close(outro);
+    }
     EXPECT_EQ(ServicosDaPlataforma().abre(impressora.nome().c_str()), ManipuladorInvalido);
 
     // Opening the same port again closes it first, so it is not refused.
@@ -222,6 +227,8 @@ TEST_F(Pty, PortaEmUsoERecusadaAteSerFechada)
     ASSERT_EQ(VEL_FechaSerial(), 1);
     ASSERT_EQ(ioctl(impressora.escravo(), TIOCGEXCL, &exclusiva), 0);
     EXPECT_EQ(exclusiva, 0);
+    outro = open(impressora.nome().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(outro, 0);
     EXPECT_EQ(flock(outro, LOCK_EX | LOCK_NB), 0);
     close(outro);
 }
