@@ -214,13 +214,14 @@ bool LeVelocidade(int fd, const termios& t, uint32_t& baud)
     return baud != 0 || LeVelocidadeLivre(fd, baud);
 }
 
-// Pseudo-terminals and some USB adapters have no modem lines: not an error.
-bool SemLinhasModem() { return errno == EINVAL || errno == ENOTTY; }
+// The device has no such control (pseudo-terminals and some USB adapters lack
+// modem lines and exclusive mode): not an error.
+bool SemEsseControle() { return errno == EINVAL || errno == ENOTTY; }
 
 bool DefineLinha(int fd, int linha, bool alta)
 {
     if (ioctl(fd, alta ? TIOCMBIS : TIOCMBIC, &linha) == 0) return true;
-    return SemLinhasModem();
+    return SemEsseControle();
 }
 
 int64_t AgoraMs()
@@ -257,7 +258,7 @@ public:
             close(fd);
             return ManipuladorInvalido;
         }
-        if (ioctl(fd, TIOCEXCL) != 0 && !SemLinhasModem()) {
+        if (ioctl(fd, TIOCEXCL) != 0 && !SemEsseControle()) {
             close(fd);
             return ManipuladorInvalido;
         }
