@@ -10,7 +10,9 @@
  *
  * Results: commands return 1 on success and -1 on failure. Most failures that
  * the library detects leave a code (KT772_ERRO_...) that VEL_Erro returns;
- * a successful call never clears it.
+ * a successful call never clears it. A failure of the port itself (open,
+ * set-up, write, read) or of the heap returns -1 without a code, so VEL_Erro
+ * then still reports the code from before.
  *
  * ModoResposta, the last argument of most commands:
  *   '0'  write the frame only;
@@ -78,28 +80,45 @@ extern "C" {
 
 /* ---- Link layer: port, exchange, reply queue, error register ---------- */
 
-/* Opens and configures the port: "COM1:9600,n,8,1" or "/dev/ttyUSB0:9600,n,8,1".
- * Closes any port open before. 1, or -1 (KT772_ERRO_SEM_NOME_PORTA when no name). */
+/* Opens and configures the port from a settings text: the port name, then
+ * optionally ':' and line settings in device-mode syntax, for example
+ * "COM1:9600,n,8,1" or "/dev/ttyUSB0:9600,n,8,1". The name is the first run of
+ * characters other than ':' within the first 29 characters; the parser sees
+ * the first 30. Any port open before is closed first, whatever the outcome.
+ * Reads never wait; DTR and RTS are raised; no flow control.
+ * 1; or -1 with KT772_ERRO_SEM_NOME_PORTA when there is no name (NULL counts as
+ * empty); or -1 and no code when the open or a set-up step fails. After a
+ * failed set-up step the port stays open: close or reopen it. */
 KT772_API int32_t KT772_CALL VEL_AbreSerial(const char* configuracao);
-/* Lowers DTR and RTS and closes the port. 1, or -1 when none was open. */
+/* Lowers DTR and RTS and closes the port. 1, or -1 (no code) when none was
+ * open. The reply queue and the error register are not touched. */
 KT772_API int32_t KT772_CALL VEL_FechaSerial(void);
-/* Writes comprimento bytes of quadro as they stand and collects the reply
- * according to ModoResposta. 1, or -1 (KT772_ERRO_PORTA_FECHADA,
- * KT772_ERRO_FILA_CHEIA, KT772_ERRO_TEMPO_ESGOTADO, or none for an I/O failure). */
+/* Writes comprimento bytes of quadro as they stand (0 writes nothing) and
+ * collects the reply according to ModoResposta, polling every 100 ms: with
+ * '1' a block ends at the first poll after data that finds nothing, and must
+ * end within 50 polls of the write; with '2' blocks are collected until one
+ * holds 0xFF 0x0D before any zero byte, each within 300 polls of the one
+ * before. A block is at most 5120 bytes. Blocks stored stay queued whatever
+ * the result. 1, or -1 with KT772_ERRO_PORTA_FECHADA, KT772_ERRO_FILA_CHEIA or
+ * KT772_ERRO_TEMPO_ESGOTADO; or -1 and no code when the write (all bytes),
+ * a read or an allocation fails. */
 KT772_API int32_t KT772_CALL VEL_Envia(const char* quadro, uint32_t comprimento, char ModoResposta);
 /* Number of reply blocks waiting, 0 to 1000. */
 KT772_API int32_t KT772_CALL VEL_Status(void);
 /* Takes the oldest block: copies at most tamanho bytes into destino (no
  * terminator added) and returns the block's whole length; 0 when none waits.
- * A result above tamanho means bytes were lost. destino NULL discards the block. */
+ * A result above tamanho means bytes were lost. destino NULL or tamanho 0
+ * discards the block. */
 KT772_API int32_t KT772_CALL VEL_Resposta(char* destino, uint32_t tamanho);
 /* The last error code stored, 0 when none was. Reading does not clear it. */
 KT772_API int32_t KT772_CALL VEL_Erro(void);
-/* Queues the 26-character version text as one block. 1, or -1. */
+/* Queues the 26-character version text "Velmor KT772 32bits V01.07" as one
+ * block. 1; -1 with KT772_ERRO_FILA_CHEIA; -1 and no code without heap. */
 KT772_API int32_t KT772_CALL VEL_LeVersaoDLL(void);
-/* VEL_Envia and VEL_Resposta with the count as a decimal text (read as atoi
- * does; NULL or no digits reads as 0) and the mode as a text's first
- * character (NULL reads as character 0). */
+/* VEL_Envia and VEL_Resposta with the count as a decimal text, read as atoi
+ * does (leading white space, optional sign, digits up to the first other
+ * character; NULL or no digits reads as 0; out of range stops at the 32-bit
+ * limits) and the mode as a text's first character (NULL reads as 0). */
 KT772_API int32_t KT772_CALL VEL_sEnvia(const char* quadro, const char* comprimento, const char* ModoResposta);
 KT772_API int32_t KT772_CALL VEL_sResposta(char* destino, const char* tamanho);
 
