@@ -149,6 +149,7 @@ public:
     {
         // The system's parser changes only what the text names, so it works on
         // a DCB holding the settings given.
+        if (texto == nullptr) return false;
         DCB d {};
         d.DCBlength = sizeof d;
         ParaDcb(configuracao, d);
