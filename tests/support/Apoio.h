@@ -2,13 +2,18 @@
 //
 // Command tests derive from ComPortaSimulada:
 //
-//   class Cupom : public ComPortaSimulada {};
-//   TEST_F(Cupom, Subtotal) {
+//   class Consultas : public ComPortaSimulada {};
+//   TEST_F(Consultas, AnswerIsQueued) {
 //       porta.chegaAposEscrita(150, Texto("OK"));      // the printer's reply
-//       ASSERT_EQ(VEL_Subtotal('1'), 1);
-//       EXPECT_EQ(UltimoQuadro(), (Bytes{0x1B, 0xXX}));
+//       ASSERT_EQ(EnviaBytes({0x1B, 0x50}, '1'), 1);
+//       EXPECT_EQ(UltimoQuadro(), (Bytes{0x1B, 0x50}));
 //       EXPECT_EQ(EsvaziaFila(), std::vector<Bytes>{Texto("OK")});
 //   }
+//
+// `porta` is the PortaSimulada (link/platform/SimuladaPorta.h): schedule what
+// the printer sends (chegaAposEscrita, chegaApos, defineImpressora), make a
+// step fail (falha, desligaEm), and read what the library did (quadros,
+// leituras, esperas, passos, configuracoesAplicadas, agora).
 //
 // Each test starts with an empty queue, the error register at 0, no forced
 // allocation failure, the simulated port installed and (for ComPortaSimulada)
