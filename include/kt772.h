@@ -467,7 +467,119 @@ KT772_API int32_t KT772_CALL VEL_AbreGaveta(void);
  * stores no code of its own: VEL_Erro shows what the queries left. */
 KT772_API int32_t KT772_CALL VEL_MontaMapaResumo(void);
 
-/* ---- String-argument twins -------------------------------------------- */
+/* ---- String-argument twins -------------------------------------------
+ * VEL_s<Name> calls VEL_<Name> with the same arguments in the same order, each
+ * given as a text: a character is the text's first byte, a number or count its
+ * decimal value (leading white space and one sign allowed, 0 without digits),
+ * a byte code the low 8 bits of that value. A NULL text reads as an empty one.
+ * Texts and buffers pass unchanged. The result is the command's. */
+
+KT772_API int32_t KT772_CALL VEL_sEnvia(const char* quadro, const char* comprimento,
+    const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sResposta(char* destino, const char* tamanho);
+KT772_API int32_t KT772_CALL VEL_sAbreCupomFiscal(const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sCancelaItem(const char* item, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sSubtotal(const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sTotaliza(const char* opcao, const char* valor,
+    const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sDescFormPag(const char* letra, const char* valor,
+    const char* texto, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sIdentConsum(const char* consumidor, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sFechaCupom(const char* texto, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sCupomAdicional(const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sCancelaDoc(const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sDesc1Lin6Dig(const char* aliquota, const char* codigo,
+    const char* indicador, const char* quantidade, const char* valor1, const char* valor2,
+    const char* descricao, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sDesc2Lin6Dig(const char* aliquota, const char* codigo,
+    const char* indicador, const char* quantidade, const char* valor1, const char* valor2,
+    const char* texto2, const char* descricao, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sDesc3Lin6Dig(const char* aliquota, const char* codigo,
+    const char* indicador, const char* quantidade, const char* valor1, const char* valor2,
+    const char* texto2, const char* descricao, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sDesc1Lin13Dig(const char* aliquota, const char* codigo,
+    const char* indicador, const char* quantidade, const char* valor1, const char* valor2,
+    const char* descricao, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sDesc2Lin13Dig(const char* aliquota, const char* codigo,
+    const char* indicador, const char* quantidade, const char* valor1, const char* valor2,
+    const char* texto2, const char* descricao, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sDesc3Lin13Dig(const char* aliquota, const char* codigo,
+    const char* indicador, const char* quantidade, const char* valor1, const char* valor2,
+    const char* texto2, const char* descricao, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sDescPreUn3d(const char* aliquota, const char* codigo,
+    const char* indicador, const char* quantidade, const char* valor1, const char* valor2,
+    const char* texto2, const char* descricao, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sDescPreUn3dF53(const char* aliquota, const char* codigo,
+    const char* indicador, const char* quantidade, const char* valor1, const char* valor2,
+    const char* texto2, const char* descricao, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sDescEstendida(const char* aliquota, const char* codigo,
+    const char* seletor, const char* quantidade, const char* valor1, const char* valor2,
+    const char* digito, const char* texto2, const char* descricao, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sCriaCNF(const char* tipo, const char* nome,
+    const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sAbreCNFV(const char* letra1, const char* letra2,
+    const char* numero, const char* valor, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sAbreCNFNV(const char* letra, const char* opcao,
+    const char* campoOpcao, const char* valor, const char* texto, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sEstorno(const char* letra1, const char* letra2,
+    const char* numero, const char* valor, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sAbreX(const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sLinhaX(const char* texto, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sFechaX(const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sLeituraX(const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sImpHora(const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sLeMF(const char* tipo, const char* inicio, const char* fim,
+    const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sReducaoZ(const char* dataHora, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sRetrans(const char* seletor, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sRecuaCabeca(const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sPersonaMens(const char* seletor, const char* segundo,
+    const char* terceiro, const char* texto, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sCargaAliquota(const char* seletor, const char* taxa,
+    const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sConfigIF(const char* configuracao, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sGravaProprietario(const char* data, const char* texto1,
+    const char* texto2, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sGravaMoeda(const char* data, const char* moeda,
+    const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sIntervencao(const char* dataHora, const char* letra1,
+    const char* letra2, const char* letra3, const char* texto2, const char* numero,
+    const char* texto, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sHVerao(const char* indicador, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sLeModelo(const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sLeVersao(const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sLeDataMF(const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sLeConfig(const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sLeRelogio(const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sLeAliquotas(const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sLeCliche(const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sLeIdent(const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sLeMensPer(const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sLeEstadoDoc(const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sLeRegsFiscais(const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sLeRegsNaoFiscais(const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sLeDatasFiscais(const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sLeStatus(const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sLeBlocoMF(const char* endereco, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sLeBlocoMT(const char* endereco, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sLeInfoUser(const char* item, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sChqCanal(const char* canal, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sChqBanco(const char* banco, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sChqCidade(const char* cidade, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sChqData(const char* data, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sChqFavorecido(const char* favorecido, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sChqValor(const char* valor, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sChqTexto(const char* texto, const char* terminador,
+    const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sChqLeInfo(const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sChqCarregaBancos(const char* tabela, const char* comprimento,
+    const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sChqCorrigeBanco(const char* entrada, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sChqLeTabCheques(const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sAutentica(const char* texto, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sGuilhotina(void);
+KT772_API int32_t KT772_CALL VEL_sAbreGaveta(void);
+KT772_API int32_t KT772_CALL VEL_sMontaMapaResumo(void);
 
 #ifdef __cplusplus
 }
