@@ -9,7 +9,7 @@ namespace kt772 {
 // The text's first byte.
 char ArgumentoCaractere(const char* texto);
 // Leading white space, one optional sign, decimal digits up to the first other
-// byte; 0 without digits. Values past 32 bits wrap modulo 2^32.
+// byte; 0 without digits. Values past 32 bits stop at its limits.
 int32_t ArgumentoNumero(const char* texto);
 uint32_t ArgumentoContagem(const char* texto);
 // The low 8 bits of the decimal value: "255" and "-1" give 255, "256" gives 0.

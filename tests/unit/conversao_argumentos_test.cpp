@@ -1,6 +1,7 @@
 // How the string twins read character, number and byte texts.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 
 #include "exports/ConverteArgumentos.h"
@@ -24,8 +25,8 @@ TEST(ConversaoArgumentos, NumeroLidoComoDecimal)
         {"300", 300},  {" 300", 300},  {"\t\n\v\f\r 7", 7}, {"+12", 12}, {"-5", -5},
         {"12abc", 12}, {"abc", 0},     {"", 0},            {nullptr, 0}, {"- 5", 0},
         {"+-5", 0},    {"007", 7},     {"2147483647", 2147483647},
-        {"4294967296", 0},             // past 32 bits: wraps
-        {"4294967295", -1},
+        {"4294967296", 2147483647},             // past 32 bits: saturates
+        {"-99999999999", INT32_MIN},
     };
     for (const auto& c : casos)
         EXPECT_EQ(ArgumentoNumero(c.texto), c.esperado) << (c.texto ? c.texto : "(null)");

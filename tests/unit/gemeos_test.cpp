@@ -1,0 +1,147 @@
+// Every string twin does exactly what its command does with the same values.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Apoio.h"
+#include "TabelaExportacoes.h"
+
+namespace kt772 {
+namespace {
+
+// What one call left behind: its result, the register, the frames written and
+// the blocks queued.
+struct Efeito {
+    int32_t resultado;
+    int32_t erro;
+    std::vector<Bytes> quadros;
+    std::vector<Bytes> blocos;
+    bool operator==(const Efeito&) const = default;
+};
+
+class Gemeos : public ComPortaSimulada {
+protected:
+    void SetUp() override
+    {
+        ComPortaSimulada::SetUp();
+        // A printer that answers every frame, so that replies are collected too.
+        porta.defineImpressora([](PortaSimulada& p, const Bytes& quadro) {
+            Bytes resposta = Texto("OK");
+            resposta.insert(resposta.end(), quadro.begin(), quadro.begin() + std::min<std::size_t>(quadro.size(), 4));
+            resposta.push_back(0xFF);
+            resposta.push_back(0x0D);
+            p.chegaApos(20, resposta);
+        });
+    }
+
+    template <typename Chamada>
+    Efeito mede(Chamada chamada)
+    {
+        ReiniciaErro();
+        porta.esqueceRegistros();
+        const int32_t r = chamada();
+        Efeito e{r, VEL_Erro(), {}, EsvaziaFila()};
+        for (const auto& q : porta.quadros())
+            e.quadros.push_back(q.bytes);
+        return e;
+    }
+};
+
+// Texts for each parameter by kind; position i gets a value of its own so that
+// two parameters swapped would show.
+std::vector<std::string> Valores(const char* tipos, int conjunto)
+{
+    static const char* const textos[][3] = {
+        {"TA", "12,50", "Cafe"},      // T
+        {"1", "0", ""},               // C
+        {"5", " 300", "x"},           // N
+        {"5", "+4", "abc"},           // U
+        {"10", "255", "-1"},          // B
+    };
+    std::vector<std::string> v;
+    for (int i = 0; tipos[i]; ++i) {
+        const char k = tipos[i];
+        const int linha = k == 'T' ? 0 : k == 'C' ? 1 : k == 'N' ? 2 : k == 'U' ? 3 : k == 'B' ? 4 : -1;
+        if (linha < 0) {
+            v.emplace_back();  // D: a buffer, given below
+            continue;
+        }
+        std::string t = textos[linha][(conjunto + i) % 3];
+        if (k == 'T' && conjunto == 0)
+            t += std::to_string(i);
+        v.push_back(t);
+    }
+    return v;
+}
+
+TEST_F(Gemeos, CadaGemeoFazOQueSeuComandoFaz)
+{
+    int comparados = 0;
+    for (const auto& e : TabelaExportacoes) {
+        if (!e.temGemeo)
+            continue;
+        for (int conjunto = 0; conjunto < 3; ++conjunto) {
+            const auto textos = Valores(e.tipos, conjunto);
+            std::array<char, 6000> buffer1{}, buffer2{};
+            auto argumentos = [&](std::array<char, 6000>& buffer) {
+                std::vector<const char*> a;
+                for (std::size_t i = 0; i < textos.size(); ++i)
+                    a.push_back(e.tipos[i] == 'D' ? buffer.data() : textos[i].c_str());
+                return a;
+            };
+            // VEL_Resposta needs a block to take: one for each side.
+            auto a1 = argumentos(buffer1);
+            const Efeito comando = mede([&] {
+                EnfileiraCopia(Texto("bloco"));
+                return e.chama(a1.data());
+            });
+            auto a2 = argumentos(buffer2);
+            const Efeito gemeo = mede([&] {
+                EnfileiraCopia(Texto("bloco"));
+                return e.chamaGemeo(a2.data());
+            });
+            EXPECT_EQ(comando, gemeo) << e.nome << ", value set " << conjunto;
+            EXPECT_EQ(buffer1, buffer2) << e.nome;
+            ++comparados;
+        }
+    }
+    EXPECT_EQ(comparados, 72 * 3);
+}
+
+// The conversions as callers meet them, end to end.
+TEST_F(Gemeos, ConversoesVistasPeloComando)
+{
+    // An empty option text passes the character 0, which the command refuses.
+    EXPECT_EQ(VEL_sTotaliza("", "100", "0"), -1);
+    EXPECT_EQ(VEL_Erro(), KT772_ERRO_OPCAO);
+    EXPECT_TRUE(porta.quadros().empty());
+
+    ASSERT_EQ(VEL_sAbreCupomFiscal("1"), 1);
+    ASSERT_EQ(VEL_AbreCupomFiscal('1'), 1);
+    ASSERT_EQ(porta.quadros().size(), 2u);
+    EXPECT_EQ(porta.quadros()[0].bytes, porta.quadros()[1].bytes);
+    EsvaziaFila();
+
+    // The cheque text's terminator as a decimal text: ' 13' is 0x0D.
+    porta.esqueceRegistros();
+    ASSERT_EQ(VEL_sChqTexto("AB", " 13", "0"), 1);
+    EXPECT_EQ(UltimoQuadro(), (Bytes{0x1B, 0x74, 'A', 'B', 0x0D}));
+
+    // The length text of VEL_sEnvia: 'x' writes nothing.
+    porta.esqueceRegistros();
+    ASSERT_EQ(VEL_sEnvia("\x1B\xC8zzz", "2", "0"), 1);
+    ASSERT_EQ(VEL_sEnvia("\x1B\xC8", "x", "0"), 1);
+    ASSERT_EQ(porta.quadros().size(), 1u);
+    EXPECT_EQ(porta.quadros()[0].bytes, (Bytes{0x1B, 0xC8}));
+}
+
+TEST_F(Gemeos, SemParametrosSaoAsMesmasOperacoes)
+{
+    EXPECT_EQ(mede([] { return VEL_sAbreGaveta(); }), mede([] { return VEL_AbreGaveta(); }));
+    EXPECT_EQ(mede([] { return VEL_sGuilhotina(); }), mede([] { return VEL_Guilhotina(); }));
+}
+
+} // namespace
+} // namespace kt772
