@@ -115,12 +115,8 @@ KT772_API int32_t KT772_CALL VEL_Erro(void);
 /* Queues the 26-character version text "Velmor KT772 32bits V01.07" as one
  * block. 1; -1 with KT772_ERRO_FILA_CHEIA; -1 and no code without heap. */
 KT772_API int32_t KT772_CALL VEL_LeVersaoDLL(void);
-/* VEL_Envia and VEL_Resposta with the count as a decimal text, read as atoi
- * does (leading white space, optional sign, digits up to the first other
- * character; NULL or no digits reads as 0; out of range stops at the 32-bit
- * limits) and the mode as a text's first character (NULL reads as 0). */
-KT772_API int32_t KT772_CALL VEL_sEnvia(const char* quadro, const char* comprimento, const char* ModoResposta);
-KT772_API int32_t KT772_CALL VEL_sResposta(char* destino, const char* tamanho);
+/* VEL_sEnvia and VEL_sResposta, with the counts as texts, are among the
+ * string twins at the end. */
 
 /* ---- Fiscal receipt: flow --------------------------------------------- */
 /*

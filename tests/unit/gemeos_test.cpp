@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,16 @@ struct Efeito {
     std::vector<Bytes> quadros;
     std::vector<Bytes> blocos;
     bool operator==(const Efeito&) const = default;
+    friend std::ostream& operator<<(std::ostream& o, const Efeito& e)
+    {
+        o << "result " << e.resultado << ", error 0x" << std::hex << e.erro << std::dec << ", frames";
+        for (const auto& q : e.quadros)
+            o << ' ' << q.size();
+        o << ", blocks";
+        for (const auto& b : e.blocos)
+            o << ' ' << b.size();
+        return o;
+    }
 };
 
 class Gemeos : public ComPortaSimulada {
@@ -39,6 +50,11 @@ protected:
     template <typename Chamada>
     Efeito mede(Chamada chamada)
     {
+        // A reply left unread by a mode '0' call must not reach the next one:
+        // let it arrive, then drop it with a fresh open.
+        porta.espera(1000);
+        VEL_AbreSerial("SIM:9600,n,8,1");
+        EsvaziaFila();
         ReiniciaErro();
         porta.esqueceRegistros();
         const int32_t r = chamada();
@@ -49,29 +65,35 @@ protected:
     }
 };
 
-// Texts for each parameter by kind; position i gets a value of its own so that
+// One value of a parameter: the twin's text and what the command must get.
+struct Valor {
+    std::string texto;
+    int32_t valor;
+};
+
+// Values for each parameter by kind; position i gets a value of its own so that
 // two parameters swapped would show.
-std::vector<std::string> Valores(const char* tipos, int conjunto)
+std::vector<Valor> Valores(const char* tipos, int conjunto)
 {
-    static const char* const textos[][3] = {
-        {"TA", "12,50", "Cafe"},      // T
-        {"1", "0", ""},               // C
-        {"5", " 300", "x"},           // N
-        {"5", "+4", "abc"},           // U
-        {"10", "255", "-1"},          // B
+    static const Valor tabela[][3] = {
+        {{"TA", 0}, {"12,50", 0}, {"Cafe", 0}},   // T: passed as it stands
+        {{"1", '1'}, {"0", '0'}, {"", 0}},         // C: the first byte
+        {{"5", 5}, {" 300", 300}, {"x", 0}},       // N: decimal value
+        {{"5", 5}, {"+4", 4}, {"abc", 0}},         // U: decimal value
+        {{"10", 10}, {"255", 255}, {"-1", 255}},   // B: low 8 bits
     };
-    std::vector<std::string> v;
+    std::vector<Valor> v;
     for (int i = 0; tipos[i]; ++i) {
         const char k = tipos[i];
         const int linha = k == 'T' ? 0 : k == 'C' ? 1 : k == 'N' ? 2 : k == 'U' ? 3 : k == 'B' ? 4 : -1;
         if (linha < 0) {
-            v.emplace_back();  // D: a buffer, given below
+            v.push_back({});  // D: a buffer, given below
             continue;
         }
-        std::string t = textos[linha][(conjunto + i) % 3];
+        Valor x = tabela[linha][(conjunto + i) % 3];
         if (k == 'T' && conjunto == 0)
-            t += std::to_string(i);
-        v.push_back(t);
+            x.texto += std::to_string(i);
+        v.push_back(x);
     }
     return v;
 }
@@ -83,24 +105,23 @@ TEST_F(Gemeos, CadaGemeoFazOQueSeuComandoFaz)
         if (!e.temGemeo)
             continue;
         for (int conjunto = 0; conjunto < 3; ++conjunto) {
-            const auto textos = Valores(e.tipos, conjunto);
+            const auto valores = Valores(e.tipos, conjunto);
             std::array<char, 6000> buffer1{}, buffer2{};
-            auto argumentos = [&](std::array<char, 6000>& buffer) {
-                std::vector<const char*> a;
-                for (std::size_t i = 0; i < textos.size(); ++i)
-                    a.push_back(e.tipos[i] == 'D' ? buffer.data() : textos[i].c_str());
-                return a;
-            };
+            std::vector<Argumento> diretos;
+            std::vector<const char*> textos;
+            for (std::size_t i = 0; i < valores.size(); ++i) {
+                const bool buffer = e.tipos[i] == 'D';
+                diretos.push_back({buffer ? buffer1.data() : valores[i].texto.c_str(), valores[i].valor});
+                textos.push_back(buffer ? buffer2.data() : valores[i].texto.c_str());
+            }
             // VEL_Resposta needs a block to take: one for each side.
-            auto a1 = argumentos(buffer1);
             const Efeito comando = mede([&] {
                 EnfileiraCopia(Texto("bloco"));
-                return e.chama(a1.data());
+                return e.chama(diretos.data());
             });
-            auto a2 = argumentos(buffer2);
             const Efeito gemeo = mede([&] {
                 EnfileiraCopia(Texto("bloco"));
-                return e.chamaGemeo(a2.data());
+                return e.chamaGemeo(textos.data());
             });
             EXPECT_EQ(comando, gemeo) << e.nome << ", value set " << conjunto;
             EXPECT_EQ(buffer1, buffer2) << e.nome;
