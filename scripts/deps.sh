@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need, from Debian's archive, when missing.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev)
+pkgs=(cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev pkg-config)
 pkgs+=(g++-mingw-w64-i686)  # the 32-bit Windows DLL: cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
 missing=()
 for p in "${pkgs[@]}" "$@"; do

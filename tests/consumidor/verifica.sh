@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and builds a consumer program
+# against it twice, through find_package and through pkg-config, then runs
+# both (against the virtual printer when one is given).
+#   verifica.sh BUILD_DIR SOURCE_DIR [EMULATOR]
+set -euo pipefail
+build=$1; src=$2; emu=${3:-}
+tmp=$(mktemp -d)
+trap 'kill $emu_pid 2>/dev/null || true; rm -rf "$tmp"' EXIT
+emu_pid=
+
+cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
+libdir=$(dirname "$(find "$tmp/prefix" -name 'libKT772_32.so' | head -n 1)")
+
+cmake -S "$src/tests/consumidor" -B "$tmp/cmake" -G Ninja -DCMAKE_PREFIX_PATH="$tmp/prefix" >/dev/null
+cmake --build "$tmp/cmake" >"$tmp/build.log" || { cat "$tmp/build.log"; exit 1; }
+PKG_CONFIG_PATH="$libdir/pkgconfig" cc -o "$tmp/pkg" "$src/tests/consumidor/consumidor.c" \
+  $(PKG_CONFIG_PATH="$libdir/pkgconfig" pkg-config --cflags --libs kt772)
+
+settings=
+if [ -n "$emu" ] && [ -x "$emu" ]; then
+  "$emu" --link "$tmp/impressora" >"$tmp/emu.log" 2>&1 &
+  emu_pid=$!
+  for _ in $(seq 50); do [ -e "$tmp/impressora" ] && break; sleep 0.1; done
+  settings="$tmp/impressora:9600,n,8,1"
+fi
+for prog in "$tmp/cmake/consumidor" "$tmp/pkg"; do
+  LD_LIBRARY_PATH="$libdir" "$prog" $settings
+done
+echo "consumer built and ran through find_package and pkg-config"
