@@ -1,0 +1,139 @@
+#include "Falhas.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <strings.h>
+
+namespace kt772emu {
+namespace {
+
+struct Nome {
+    const char* texto;
+    TipoFalha tipo;
+    uint32_t padrao;
+};
+constexpr Nome Nomes[] = {
+    {"silence", TipoFalha::Silencio, 0},   {"delay", TipoFalha::Atraso, 6000},
+    {"split", TipoFalha::Rajadas, 3},      {"garbage", TipoFalha::Lixo, 0},
+    {"long", TipoFalha::Longa, 6000},      {"hangup", TipoFalha::Desliga, 0},
+    {"unsolicited", TipoFalha::Espontaneo, 1000},
+};
+
+} // namespace
+
+bool PlanoFalhas::adiciona(const std::string& texto, std::string& erro)
+{
+    std::string t = texto;
+    Falha f{TipoFalha::Silencio, 0, {}, -1};
+    if (auto p = t.find('#'); p != std::string::npos) {
+        f.vezes = std::atoi(t.c_str() + p + 1);
+        if (f.vezes <= 0) { erro = "times after # must be a positive number"; return false; }
+        t.erase(p);
+    }
+    if (auto p = t.find('@'); p != std::string::npos) {
+        f.comando = t.substr(p + 1);
+        t.erase(p);
+        if (f.comando.empty()) { erro = "no command after @"; return false; }
+    }
+    std::string valor;
+    if (auto p = t.find(':'); p != std::string::npos) {
+        valor = t.substr(p + 1);
+        t.erase(p);
+    }
+    const Nome* n = std::find_if(std::begin(Nomes), std::end(Nomes),
+                                 [&](const Nome& x) { return strcasecmp(x.texto, t.c_str()) == 0; });
+    if (n == std::end(Nomes)) { erro = "unknown fault '" + t + "'"; return false; }
+    f.tipo = n->tipo;
+    f.valor = n->padrao;
+    if (!valor.empty()) {
+        char* fim = nullptr;
+        const unsigned long v = std::strtoul(valor.c_str(), &fim, 10);
+        if (*fim != '\0' || v == 0 || v > 1000000) { erro = "bad value '" + valor + "'"; return false; }
+        f.valor = uint32_t(v);
+    }
+    falhas_.push_back(f);
+    return true;
+}
+
+bool PlanoFalhas::vale(Falha& f, const char* comando)
+{
+    if (f.vezes == 0) return false;
+    if (!f.comando.empty() && (!comando || strcasecmp(f.comando.c_str(), comando) != 0)) return false;
+    if (f.vezes > 0) --f.vezes;
+    return true;
+}
+
+std::vector<Acao> PlanoFalhas::aplica(const char* comando, const std::vector<Rajada>& rajadas)
+{
+    std::vector<Acao> acoes;
+    for (const Rajada& r : rajadas) acoes.push_back({r.atraso, r.bytes, false});
+    if (acoes.empty()) return acoes;
+    // Order: what the reply holds, then how it is cut, then when it starts, then the hang-up.
+    bool silencio = false, desliga = false;
+    uint32_t atraso = 0, pedacos = 0, longa = 0;
+    bool lixo = false;
+    for (Falha& f : falhas_) {
+        if (f.tipo == TipoFalha::Espontaneo || !vale(f, comando)) continue;
+        switch (f.tipo) {
+        case TipoFalha::Silencio: silencio = true; break;
+        case TipoFalha::Atraso: atraso += f.valor; break;
+        case TipoFalha::Rajadas: pedacos = f.valor; break;
+        case TipoFalha::Lixo: lixo = true; break;
+        case TipoFalha::Longa: longa = f.valor; break;
+        case TipoFalha::Desliga: desliga = true; break;
+        case TipoFalha::Espontaneo: break;
+        }
+    }
+    if (silencio) return {};
+    if (lixo) {
+        for (Acao& a : acoes)
+            for (uint8_t& b : a.bytes) {
+                semente_ = semente_ * 1103515245u + 12345u;
+                b = uint8_t(0x80 | ((semente_ >> 16) & 0x7F));   // never a byte the replies start or end with
+            }
+    }
+    if (longa > 0) {
+        Acao& a = acoes.back();
+        if (a.bytes.size() < longa) {
+            const uint8_t fim = a.bytes.back();
+            a.bytes.pop_back();
+            while (a.bytes.size() + 1 < longa) a.bytes.push_back(uint8_t('0' + a.bytes.size() % 10));
+            a.bytes.push_back(fim);
+        }
+    }
+    if (pedacos > 1) {
+        std::vector<Acao> cortadas;
+        for (const Acao& a : acoes) {
+            const std::size_t n = a.bytes.size(), passo = std::max<std::size_t>(1, (n + pedacos - 1) / pedacos);
+            for (std::size_t i = 0; i < n; i += passo)
+                cortadas.push_back({i == 0 ? a.atraso : IntervaloRajadas,
+                                    std::vector<uint8_t>(a.bytes.begin() + long(i),
+                                                         a.bytes.begin() + long(std::min(n, i + passo))),
+                                    false});
+        }
+        acoes = std::move(cortadas);
+    }
+    acoes.front().atraso += atraso;
+    if (desliga) {
+        Acao& primeira = acoes.front();
+        primeira.bytes.resize(std::max<std::size_t>(1, primeira.bytes.size() / 2));
+        acoes.resize(1);
+        acoes.push_back({AntesDeDesligar, {}, true});
+    }
+    return acoes;
+}
+
+std::optional<uint32_t> PlanoFalhas::intervaloEspontaneo() const
+{
+    for (const Falha& f : falhas_)
+        if (f.tipo == TipoFalha::Espontaneo) return f.valor;
+    return std::nullopt;
+}
+
+std::vector<uint8_t> PlanoFalhas::BytesEspontaneos()
+{
+    const char t[] = "\x07PAPER LOW\r";
+    return std::vector<uint8_t>(t, t + sizeof t - 1);
+}
+
+} // namespace kt772emu

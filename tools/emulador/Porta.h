@@ -1,0 +1,47 @@
+// The printer's side of the line: a pseudo-terminal it creates, or an
+// existing serial device (a null-modem cable to another machine).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kt772emu {
+
+class Porta {
+public:
+    Porta() = default;
+    ~Porta();
+    Porta(const Porta&) = delete;
+    Porta& operator=(const Porta&) = delete;
+
+    // A new pseudo-terminal; link, when given, becomes a symlink to its slave.
+    bool criaPty(const std::string& link, std::string& erro);
+    bool abreDispositivo(const std::string& caminho, unsigned baud, std::string& erro);
+
+    int descritor() const { return fd_; }
+    const std::string& caminho() const { return caminho_; }
+
+    // What the line holds (never waits): bytes read, 0 when none, -1 when the line failed.
+    long le(uint8_t* destino, std::size_t maximo);
+    // Queues bytes and writes what the line takes now; the rest goes out in escoa().
+    void escreve(const std::vector<uint8_t>& bytes);
+    bool escoa();
+    bool temSaida() const { return !saida_.empty(); }
+
+    // Hangs the line up: the pseudo-terminal is closed (the other side's reads
+    // fail) and a new one made behind the same link; a device drops DTR for a while.
+    bool desliga(std::string& erro);
+
+private:
+    void fecha();
+
+    int fd_ = -1, escravo_ = -1;
+    bool pty_ = false;
+    std::string caminho_, link_, dispositivo_;
+    unsigned baud_ = 9600;
+    std::vector<uint8_t> saida_;
+};
+
+} // namespace kt772emu
