@@ -248,6 +248,10 @@ Evento EstadoImpressora::processa(const QuadroRecebido& q)
     }
     if (!q.erro.empty()) return recusa(e, Recusa::QuadroInvalido, q.erro);
     e.responde = q.comando->responde;
+    // The subtotal line is printed once: by Subtotal, or else by the totalization right after it.
+    const bool subtotalAntes = subtotalImpresso_;
+    subtotalImpresso_ = false;
+    if (std::strcmp(q.comando->nome, "Totaliza") == 0) subtotalImpresso_ = subtotalAntes;
     switch (q.comando->familia) {
     case Familia::Cupom: trataCupom(q, e); break;
     case Familia::Item: trataItem(q, e); break;
@@ -292,7 +296,9 @@ void EstadoImpressora::trataCupom(const QuadroRecebido& q, Evento& e)
         if (!cupom) { e = recusa(e, Recusa::SemCupom); return; }
         const int64_t s = fase_ == Fase::Itens ? subtotal() : totalCupom_;
         e.impressao.push_back(Colunas("SUBTOTAL", moeda_ + " " + valorMoeda(s)));
+        subtotalImpresso_ = true;
         e.dados = Digitos(s, 12);
+        return;
     } else if (Nomeia(q, "Totaliza")) {
         if (!cupom) { e = recusa(e, Recusa::SemCupom); return; }
         if (fase_ != Fase::Itens) { e = recusa(e, Recusa::JaTotalizado); return; }
@@ -308,7 +314,7 @@ void EstadoImpressora::trataCupom(const QuadroRecebido& q, Evento& e)
         ajuste_ = op <= '1' ? -quanto : quanto;
         totalCupom_ = s + ajuste_;
         fase_ = totalCupom_ == 0 ? Fase::Pago : Fase::Totalizado;
-        e.impressao.push_back(Colunas("SUBTOTAL", moeda_ + " " + valorMoeda(s)));
+        if (!subtotalImpresso_) e.impressao.push_back(Colunas("SUBTOTAL", moeda_ + " " + valorMoeda(s)));
         if (quanto != 0)
             e.impressao.push_back(Colunas(std::string(rotulo) + (percentual ? " " + Percentual(pct) : ""),
                                           valorMoeda(ajuste_)));

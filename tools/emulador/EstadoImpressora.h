@@ -185,6 +185,7 @@ private:
     int64_t totalUltimoCupom_ = 0;
     std::vector<Item> itensUltimoCupom_;
     bool adicionalFeito_ = false;
+    bool subtotalImpresso_ = false;
     char registradorAberto_ = 0;
 
     int coo_ = 0, crz_ = 0, cro_ = 1, ccf_ = 0, gnf_ = 0, cancelados_ = 0;
