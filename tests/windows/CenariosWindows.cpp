@@ -1,0 +1,460 @@
+// End-to-end scenarios of KT772_32.dll on a COM port, run under Windows or
+// Wine against the virtual printer. The DLL is reached the way applications
+// reach it: LoadLibraryA, GetProcAddress and __stdcall function pointers.
+//
+//   kt772_cenarios.exe COM7 [scenario ...]
+//
+// kt772.h is included only for the function types and the error codes;
+// nothing of the library is linked in. A scenario whose exports the DLL does
+// not have is reported as skipped (the export check says which are missing).
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "kt772.h"
+
+namespace {
+
+HMODULE Dll = nullptr;
+std::string Porta;           // "COM7"
+std::string Configuracao;    // "COM7:9600,n,8,1"
+
+struct Falha {
+    std::string texto;
+};
+struct Pulo {
+    std::string nome;
+};
+
+std::vector<std::string> Falhas;  // of the scenario that runs
+
+#define VERIFICA(cond)                                                                  \
+    do {                                                                                \
+        if (!(cond)) Falhas.push_back(std::string("line ") + std::to_string(__LINE__) + \
+                                      ": " #cond);                                      \
+    } while (0)
+#define VERIFICA_IGUAL(a, b)                                                                   \
+    do {                                                                                       \
+        long long va_ = static_cast<long long>(a), vb_ = static_cast<long long>(b);            \
+        if (va_ != vb_) Falhas.push_back(std::string("line ") + std::to_string(__LINE__) +     \
+                                         ": " #a " is " + std::to_string(va_) + ", expected " + \
+                                         std::to_string(vb_));                                 \
+    } while (0)
+// Stops the scenario: what follows would only repeat the failure.
+#define EXIGE(cond)                                                                         \
+    do {                                                                                    \
+        if (!(cond)) throw Falha{std::string("line ") + std::to_string(__LINE__) + ": " #cond}; \
+    } while (0)
+
+template <typename F>
+F Busca(const char* nome)
+{
+    FARPROC p = GetProcAddress(Dll, nome);
+    if (p == nullptr) throw Pulo{nome};
+    return reinterpret_cast<F>(reinterpret_cast<void*>(p));
+}
+
+// A pointer of the exact type the header declares, __stdcall included.
+#define FUNCAO(nome) const auto nome = Busca<decltype(&::nome)>(#nome)
+
+// Takes every waiting block, oldest first.
+std::vector<std::string> TomaBlocos()
+{
+    FUNCAO(VEL_Status);
+    FUNCAO(VEL_Resposta);
+    std::vector<std::string> blocos;
+    static char area[6000];
+    while (VEL_Status() > 0) {
+        int32_t n = VEL_Resposta(area, sizeof area);
+        EXIGE(n >= 0 && n <= static_cast<int32_t>(sizeof area));
+        blocos.emplace_back(area, static_cast<std::size_t>(n));
+    }
+    return blocos;
+}
+
+bool TemMarcaFim(const std::string& bloco)
+{
+    return bloco.find("\xFF\x0D") != std::string::npos;
+}
+
+// The library opens the port and returns 1; the scenario ends if it cannot.
+void AbrePortaImpressora()
+{
+    FUNCAO(VEL_AbreSerial);
+    EXIGE(VEL_AbreSerial(Configuracao.c_str()) == 1);
+    TomaBlocos();
+}
+
+void FechaPortaImpressora()
+{
+    FUNCAO(VEL_FechaSerial);
+    VEL_FechaSerial();
+}
+
+// One query with mode '1': one block of the printer's reply.
+std::string UmaResposta(int32_t resultado)
+{
+    VERIFICA_IGUAL(resultado, 1);
+    std::vector<std::string> blocos = TomaBlocos();
+    EXIGE(blocos.size() == 1);
+    VERIFICA(!blocos[0].empty());
+    return blocos[0];
+}
+
+bool SobWine()
+{
+    HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+// ---- Scenarios -----------------------------------------------------------
+
+void CenarioPorta()
+{
+    FUNCAO(VEL_AbreSerial);
+    FUNCAO(VEL_FechaSerial);
+    FUNCAO(VEL_Envia);
+    FUNCAO(VEL_Erro);
+
+    VEL_FechaSerial();
+    VERIFICA_IGUAL(VEL_FechaSerial(), -1);
+    VERIFICA_IGUAL(VEL_Envia("\x1B\xEC", 2, '1'), -1);
+    VERIFICA_IGUAL(VEL_Erro(), KT772_ERRO_PORTA_FECHADA);
+
+    VERIFICA_IGUAL(VEL_AbreSerial(""), -1);
+    VERIFICA_IGUAL(VEL_Erro(), KT772_ERRO_SEM_NOME_PORTA);
+    VERIFICA_IGUAL(VEL_AbreSerial(":"), -1);
+
+    // No such device: -1 and no code of its own.
+    VERIFICA_IGUAL(VEL_Envia("\x1B\xEC", 2, '1'), -1);
+    VERIFICA_IGUAL(VEL_AbreSerial("COM42:9600,n,8,1"), -1);
+    VERIFICA_IGUAL(VEL_Erro(), KT772_ERRO_PORTA_FECHADA);
+
+    EXIGE(VEL_AbreSerial(Configuracao.c_str()) == 1);
+    // Opened without sharing: nobody else gets the port meanwhile. Wine
+    // does not enforce sharing on serial devices, so only Windows shows it.
+    HANDLE outro = CreateFileA(Porta.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (!SobWine()) VERIFICA(outro == INVALID_HANDLE_VALUE);
+    if (outro != INVALID_HANDLE_VALUE) CloseHandle(outro);
+
+    // Opening again closes the first handle before the port is opened anew.
+    VERIFICA_IGUAL(VEL_AbreSerial(Configuracao.c_str()), 1);
+    VERIFICA_IGUAL(VEL_FechaSerial(), 1);
+    VERIFICA_IGUAL(VEL_FechaSerial(), -1);
+
+    // Released: the port opens for anyone again.
+    outro = CreateFileA(Porta.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    VERIFICA(outro != INVALID_HANDLE_VALUE);
+    if (outro != INVALID_HANDLE_VALUE) CloseHandle(outro);
+
+    // ":COM7:..." names COM7, but the settings parser, which sees the whole
+    // text, refuses it: -1 with the port left open.
+    VERIFICA_IGUAL(VEL_AbreSerial((":" + Configuracao).c_str()), -1);
+    VERIFICA_IGUAL(VEL_FechaSerial(), 1);
+}
+
+void CenarioConfiguracaoRecusada()
+{
+    FUNCAO(VEL_AbreSerial);
+    FUNCAO(VEL_FechaSerial);
+    FUNCAO(VEL_Envia);
+    FUNCAO(VEL_Erro);
+    FUNCAO(VEL_LeIdent);
+
+    // A known code first: a refused settings text stores none.
+    VEL_FechaSerial();
+    VEL_Envia("\x1B\xEC", 2, '1');
+    EXIGE(VEL_Erro() == KT772_ERRO_PORTA_FECHADA);
+
+    const char* recusadas[] = {":9600,q,8,1", ":9600,n,9,1", ":baud=9600 paridade=n", ":9600,n,8,1,z"};
+    for (const char* resto : recusadas) {
+        std::string texto = Porta + resto;
+        VERIFICA_IGUAL(VEL_AbreSerial(texto.c_str()), -1);
+        VERIFICA_IGUAL(VEL_Erro(), KT772_ERRO_PORTA_FECHADA);
+        // The port stays open after the refusal: commands still reach the printer.
+        UmaResposta(VEL_LeIdent('1'));
+        VERIFICA_IGUAL(VEL_FechaSerial(), 1);
+    }
+
+    // Both forms of the text are taken, and flow control named in the text
+    // never holds the line: the exchange still works.
+    // (At most 30 characters count, the port name included.)
+    const char* aceitas[] = {":baud=9600 parity=n data=8", ":9600,n,8,1,x", ":9600,n,8,1,p",
+                             ":baud=9600 xon=on dtr=off"};
+    for (const char* resto : aceitas) {
+        std::string texto = Porta + resto;
+        VERIFICA_IGUAL(VEL_AbreSerial(texto.c_str()), 1);
+        UmaResposta(VEL_LeIdent('1'));
+        VERIFICA_IGUAL(VEL_FechaSerial(), 1);
+    }
+}
+
+void CenarioCupom()
+{
+    FUNCAO(VEL_AbreCupomFiscal);
+    FUNCAO(VEL_Desc1Lin6Dig);
+    FUNCAO(VEL_Desc2Lin13Dig);
+    FUNCAO(VEL_Subtotal);
+    FUNCAO(VEL_Totaliza);
+    FUNCAO(VEL_DescFormPag);
+    FUNCAO(VEL_FechaCupom);
+    FUNCAO(VEL_Erro);
+    AbrePortaImpressora();
+
+    UmaResposta(VEL_AbreCupomFiscal('1'));
+    UmaResposta(VEL_Desc1Lin6Dig("F", "000001", '0', "01,00", "000000250", "00250", "PAO FRANCES", '1'));
+    UmaResposta(VEL_Desc2Lin13Dig("I", "7891234567890", '0', "02,00", "000000100", "00200", "UN",
+                                  "AGUA MINERAL 500ML", '1'));
+    UmaResposta(VEL_Subtotal('1'));
+    UmaResposta(VEL_Totaliza('1', "000000000000", '1'));
+    UmaResposta(VEL_DescFormPag('A', "000000000450", "DINHEIRO", '1'));
+    UmaResposta(VEL_FechaCupom("OBRIGADO, VOLTE SEMPRE", '1'));
+
+    // A refused argument reaches nothing: no frame, no reply, the code stored.
+    VERIFICA_IGUAL(VEL_Desc1Lin6Dig("X", "000001", '0', "01,00", "1", "1", "ITEM", '1'), -1);
+    VERIFICA_IGUAL(VEL_Erro(), KT772_ERRO_ALIQUOTA);
+    VERIFICA(TomaBlocos().empty());
+    FechaPortaImpressora();
+}
+
+// A long reply: blocks until one holds 0xFF 0x0D, which only the last does.
+void VerificaRespostaLonga(int32_t resultado)
+{
+    VERIFICA_IGUAL(resultado, 1);
+    std::vector<std::string> blocos = TomaBlocos();
+    EXIGE(!blocos.empty());
+    for (std::size_t i = 0; i + 1 < blocos.size(); ++i) VERIFICA(!TemMarcaFim(blocos[i]));
+    VERIFICA(TemMarcaFim(blocos.back()));
+}
+
+void CenarioRelatorios()
+{
+    FUNCAO(VEL_LeituraX);
+    FUNCAO(VEL_LeMF);
+    FUNCAO(VEL_ReducaoZ);
+    AbrePortaImpressora();
+
+    VerificaRespostaLonga(VEL_LeituraX('2'));
+    // Reading types '0' to '3' collect the long reply whatever the mode says.
+    VerificaRespostaLonga(VEL_LeMF('1', "000001", "000009", '1'));
+
+    SYSTEMTIME agora;
+    GetLocalTime(&agora);
+    char dataHora[13];
+    std::snprintf(dataHora, sizeof dataHora, "%02u%02u%02u%02u%02u%02u", agora.wDay, agora.wMonth,
+                  agora.wYear % 100, agora.wHour, agora.wMinute, agora.wSecond);
+    VerificaRespostaLonga(VEL_ReducaoZ(dataHora, '2'));
+    FechaPortaImpressora();
+}
+
+void CenarioRespostaLongaEnvia()
+{
+    FUNCAO(VEL_Envia);
+    FUNCAO(VEL_sEnvia);
+    AbrePortaImpressora();
+    // The X reading's frame straight through the exchange, and through its twin.
+    VerificaRespostaLonga(VEL_Envia("\x1B\xCF", 2, '2'));
+    VerificaRespostaLonga(VEL_sEnvia("\x1B\xCF", "2", "2"));
+    FechaPortaImpressora();
+}
+
+// Two amounts of 14 digits, the last two of them decimals, added modulo 10^14.
+std::string Soma14(const std::string& a, const std::string& b)
+{
+    std::string r(14, '0');
+    int vaiUm = 0;
+    for (int i = 13; i >= 0; --i) {
+        int s = (a[i] - '0') + (b[i] - '0') + vaiUm;
+        r[i] = static_cast<char>('0' + s % 10);
+        vaiUm = s / 10;
+    }
+    return r;
+}
+
+bool SoDigitos(const std::string& s)
+{
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+    }
+    return !s.empty();
+}
+
+// "=dddddddddddd,dd": the 14 digits, or empty when the field is not an amount.
+std::string LeValor(const std::string& campo)
+{
+    if (campo.size() != 16 || campo[0] != '=' || campo[13] != ',') return {};
+    std::string digitos = campo.substr(1, 12) + campo.substr(14, 2);
+    return SoDigitos(digitos) ? digitos : std::string();
+}
+
+void CenarioMapaResumo()
+{
+    FUNCAO(VEL_MontaMapaResumo);
+    FUNCAO(VEL_LeVersaoDLL);
+    AbrePortaImpressora();
+
+    // Blocks still waiting are dropped first: only the record comes back.
+    VEL_LeVersaoDLL();
+    VERIFICA_IGUAL(VEL_MontaMapaResumo(), 1);
+    std::vector<std::string> blocos = TomaBlocos();
+    EXIGE(blocos.size() == 1);
+    const std::string& r = blocos[0];
+    EXIGE(r.size() == 690);
+
+    VERIFICA(SoDigitos(r.substr(0, 8)));      // day, month, year
+    VERIFICA(r.substr(4, 2) == "20");
+    VERIFICA(SoDigitos(r.substr(252, 4)));    // counter plus one
+
+    // The grand total is the sum of every amount that the record shows.
+    std::string soma(14, '0');
+    for (int k = 0; k < 16; ++k) {
+        std::string entrada = r.substr(271 + 23 * k, 23);
+        if (entrada == std::string(23, ' ')) continue;
+        VERIFICA(entrada[0] == 'T' && entrada[3] == ',' && entrada[6] == '%');
+        std::string valor = LeValor(entrada.substr(7));
+        VERIFICA(!valor.empty());
+        if (!valor.empty()) soma = Soma14(soma, valor);
+    }
+    const struct { std::size_t posicao; char letra; } codigos[] = {{639, 'I'}, {656, 'N'}, {673, 'F'}};
+    for (const auto& c : codigos) {
+        VERIFICA(r[c.posicao] == c.letra);
+        std::string valor = LeValor(r.substr(c.posicao + 1, 16));
+        VERIFICA(!valor.empty());
+        if (!valor.empty()) soma = Soma14(soma, valor);
+    }
+    VERIFICA(r.substr(256, 15) == soma.substr(0, 12) + "," + soma.substr(12, 2));
+    FechaPortaImpressora();
+}
+
+void CenarioTempoEsgotado()
+{
+    FUNCAO(VEL_Envia);
+    FUNCAO(VEL_Erro);
+    AbrePortaImpressora();
+    // Nothing written, nothing answered: 50 polls of 100 ms, none of them
+    // waiting in the read.
+    ULONGLONG inicio = GetTickCount64();
+    VERIFICA_IGUAL(VEL_Envia("", 0, '1'), -1);
+    ULONGLONG decorrido = GetTickCount64() - inicio;
+    VERIFICA_IGUAL(VEL_Erro(), KT772_ERRO_TEMPO_ESGOTADO);
+    VERIFICA(decorrido >= 4900);
+    VERIFICA(decorrido < 15000);
+    VERIFICA(TomaBlocos().empty());
+    FechaPortaImpressora();
+}
+
+void CenarioSoEscrita()
+{
+    FUNCAO(VEL_Envia);
+    FUNCAO(VEL_LeIdent);
+    FUNCAO(VEL_Status);
+    AbrePortaImpressora();
+    // '0' returns at once; the reply waits in the driver for the next exchange.
+    VERIFICA_IGUAL(VEL_LeIdent('0'), 1);
+    VERIFICA_IGUAL(VEL_Status(), 0);
+    Sleep(300);
+    std::string depois = UmaResposta(VEL_Envia("", 0, '1'));
+    std::string direta = UmaResposta(VEL_LeIdent('1'));
+    VERIFICA(depois == direta);
+    FechaPortaImpressora();
+}
+
+void CenarioVersaoEGemeos()
+{
+    FUNCAO(VEL_LeVersaoDLL);
+    FUNCAO(VEL_Resposta);
+    FUNCAO(VEL_sResposta);
+    FUNCAO(VEL_sEnvia);
+    FUNCAO(VEL_Status);
+
+    TomaBlocos();
+    VERIFICA_IGUAL(VEL_LeVersaoDLL(), 1);
+    char area[100];
+    std::memset(area, '#', sizeof area);
+    VERIFICA_IGUAL(VEL_Resposta(area, sizeof area), 26);
+    VERIFICA(std::string(area, 26) == "Velmor KT772 32bits V01.07");
+    VERIFICA(area[26] == '#');
+
+    AbrePortaImpressora();
+    VERIFICA_IGUAL(VEL_sEnvia("\x1B\xEC", "2", "1"), 1);
+    VERIFICA_IGUAL(VEL_Status(), 1);
+    int32_t n = VEL_sResposta(area, "4");
+    VERIFICA(n > 0);
+    VERIFICA_IGUAL(VEL_Status(), 0);
+    FechaPortaImpressora();
+}
+
+struct Cenario {
+    const char* nome;
+    void (*roda)();
+};
+
+const Cenario Cenarios[] = {
+    {"porta", CenarioPorta},
+    {"configuracao", CenarioConfiguracaoRecusada},
+    {"cupom", CenarioCupom},
+    {"relatorios", CenarioRelatorios},
+    {"resposta_longa", CenarioRespostaLongaEnvia},
+    {"mapa_resumo", CenarioMapaResumo},
+    {"tempo_esgotado", CenarioTempoEsgotado},
+    {"so_escrita", CenarioSoEscrita},
+    {"versao_gemeos", CenarioVersaoEGemeos},
+};
+
+bool Pedido(const char* nome, int argc, char** argv)
+{
+    if (argc <= 2) return true;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], nome) == 0) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s COMn [scenario ...]\n", argv[0]);
+        return 2;
+    }
+    Porta = argv[1];
+    Configuracao = Porta + ":9600,n,8,1";
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+
+    // By name, from the program's folder, as an application finds it.
+    Dll = LoadLibraryA("KT772_32.dll");
+    if (Dll == nullptr) {
+        std::printf("KT772_32.dll not loaded (error %lu)\n", GetLastError());
+        return 1;
+    }
+
+    int passaram = 0, falharam = 0, pulados = 0;
+    for (const Cenario& c : Cenarios) {
+        if (!Pedido(c.nome, argc, argv)) continue;
+        Falhas.clear();
+        try {
+            c.roda();
+        } catch (const Falha& f) {
+            Falhas.push_back(f.texto + " (scenario stopped)");
+        } catch (const Pulo& p) {
+            std::printf("[ SKIPPED ] %s: the DLL does not export %s\n", c.nome, p.nome.c_str());
+            ++pulados;
+            continue;
+        }
+        if (Falhas.empty()) {
+            std::printf("[       OK ] %s\n", c.nome);
+            ++passaram;
+        } else {
+            std::printf("[  FAILED  ] %s\n", c.nome);
+            for (const std::string& f : Falhas) std::printf("    %s\n", f.c_str());
+            ++falharam;
+        }
+    }
+    std::printf("%d passed, %d failed, %d skipped\n", passaram, falharam, pulados);
+    return falharam == 0 ? 0 : 1;
+}

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Runs a Windows test program under Wine, with the printer on COM7 when one
+# is named:
+#   ExecutaSobWine.sh WINE win32|win64 PRINTER PROGRAM.exe [ARGS...]
+# PRINTER is a command that takes a link path, points it at its pty, prints
+# one line once ready and serves until killed; "-" for none. The prefix is
+# $KT772_WINEPREFIX when set (made by PreparaPrefixo.sh), else a temporary one.
+set -euo pipefail
+wine=$1
+arch=$2
+impressora=$3
+shift 3
+aqui=$(cd "$(dirname "$0")" && pwd)
+
+temporario=""
+pid_impressora=""
+encerra() {
+  [ -n "$pid_impressora" ] && kill "$pid_impressora" 2>/dev/null && wait "$pid_impressora" 2>/dev/null
+  if [ -n "$temporario" ]; then
+    WINEPREFIX=$temporario wineserver -k >/dev/null 2>&1 || true
+    rm -rf "$temporario"
+  fi
+}
+trap encerra EXIT
+
+if [ -n "${KT772_WINEPREFIX:-}" ]; then
+  prefixo=$KT772_WINEPREFIX
+else
+  temporario=$(mktemp -d)
+  prefixo=$temporario/prefixo
+  bash "$aqui/PreparaPrefixo.sh" "$prefixo" "$arch" "$wine"
+fi
+export WINEPREFIX=$prefixo WINEARCH=$arch WINEDEBUG=-all
+# The server outlives the program: started here, it keeps none of our output
+# streams open (a test runner would wait on them) and prints nothing into them.
+wineserver </dev/null >/dev/null 2>&1 || true
+
+if [ "$impressora" != "-" ]; then
+  saida=$(mktemp)
+  # shellcheck disable=SC2086  # the printer command is a command line
+  $impressora "$prefixo/kt772-com7" >"$saida" &
+  pid_impressora=$!
+  for _ in $(seq 100); do
+    [ -s "$saida" ] && break
+    kill -0 "$pid_impressora" 2>/dev/null || { echo "the printer did not start" >&2; exit 1; }
+    sleep 0.1
+  done
+  [ -s "$saida" ] || { echo "the printer did not get ready" >&2; exit 1; }
+  echo "printer: $(head -1 "$saida")"
+  rm -f "$saida"
+fi
+
+# From the program's folder, where the DLL is.
+programa=$1
+shift
+cd "$(dirname "$programa")"
+"$wine" "./$(basename "$programa")" "$@"
