@@ -6,3 +6,6 @@ bash scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+# ---- Windows: KT772_32.dll cross-built with MinGW-w64 and tested under Wine ----
+bash scripts/test-windows.sh

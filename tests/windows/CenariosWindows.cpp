@@ -19,6 +19,11 @@
 
 namespace {
 
+// The printer's first cliché line (Latin-1) and number, as the test starts
+// the virtual printer (tests/windows/CMakeLists.txt).
+constexpr const char* ClicheImpressora = "MERCADO S\xC3O JO\xC3O";
+constexpr const char* NumeroImpressora = "7721";
+
 HMODULE Dll = nullptr;
 std::string Porta;           // "COM7"
 std::string Configuracao;    // "COM7:9600,n,8,1"
@@ -109,6 +114,13 @@ bool SobWine()
 {
     HMODULE ntdll = GetModuleHandleA("ntdll.dll");
     return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+// The printer took the command: its reply opens with ACK.
+void Aceita(int32_t resultado)
+{
+    std::string r = UmaResposta(resultado);
+    VERIFICA(!r.empty() && r[0] == '\x06');
 }
 
 // ---- Scenarios -----------------------------------------------------------
@@ -205,14 +217,14 @@ void CenarioCupom()
     FUNCAO(VEL_Erro);
     AbrePortaImpressora();
 
-    UmaResposta(VEL_AbreCupomFiscal('1'));
-    UmaResposta(VEL_Desc1Lin6Dig("F", "000001", '0', "01,00", "000000250", "00250", "PAO FRANCES", '1'));
-    UmaResposta(VEL_Desc2Lin13Dig("I", "7891234567890", '0', "02,00", "000000100", "00200", "UN",
-                                  "AGUA MINERAL 500ML", '1'));
-    UmaResposta(VEL_Subtotal('1'));
-    UmaResposta(VEL_Totaliza('1', "000000000000", '1'));
-    UmaResposta(VEL_DescFormPag('A', "000000000450", "DINHEIRO", '1'));
-    UmaResposta(VEL_FechaCupom("OBRIGADO, VOLTE SEMPRE", '1'));
+    Aceita(VEL_AbreCupomFiscal('1'));
+    Aceita(VEL_Desc1Lin6Dig("F", "000001", '0', "01,00", "000000250", "00250", "PAO FRANCES", '1'));
+    Aceita(VEL_Desc2Lin13Dig("I", "7891234567890", '0', "02,00", "000000100", "00200", "UN",
+                             "AGUA MINERAL 500ML", '1'));
+    Aceita(VEL_Subtotal('1'));
+    Aceita(VEL_Totaliza('1', "000000000000", '1'));
+    Aceita(VEL_DescFormPag('A', "000000000450", "DINHEIRO", '1'));
+    Aceita(VEL_FechaCupom("OBRIGADO, VOLTE SEMPRE", '1'));
 
     // A refused argument reaches nothing: no frame, no reply, the code stored.
     VERIFICA_IGUAL(VEL_Desc1Lin6Dig("X", "000001", '0', "01,00", "1", "1", "ITEM", '1'), -1);
@@ -307,6 +319,10 @@ void CenarioMapaResumo()
 
     VERIFICA(SoDigitos(r.substr(0, 8)));      // day, month, year
     VERIFICA(r.substr(4, 2) == "20");
+    // What the printer was started with: its cliché, printer code page and
+    // escapes in the reply, comes out clean and in Latin-1.
+    VERIFICA(r.substr(8, 48) == std::string(ClicheImpressora).append(48 - std::strlen(ClicheImpressora), ' '));
+    VERIFICA(r.substr(248, 4) == NumeroImpressora);
     VERIFICA(SoDigitos(r.substr(252, 4)));    // counter plus one
 
     // The grand total is the sum of every amount that the record shows.

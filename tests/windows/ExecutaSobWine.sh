@@ -1,23 +1,32 @@
 #!/usr/bin/env bash
-# Runs a Windows test program under Wine, with the printer on COM7 when one
-# is named:
-#   ExecutaSobWine.sh WINE win32|win64 PRINTER PROGRAM.exe [ARGS...]
-# PRINTER is a command that takes a link path, points it at its pty, prints
-# one line once ready and serves until killed; "-" for none. The prefix is
-# $KT772_WINEPREFIX when set (made by PreparaPrefixo.sh), else a temporary one.
+# Runs a Windows test program under Wine, with the virtual printer on COM7
+# when one is named:
+#   ExecutaSobWine.sh WINE win32|win64 [--impressora PRINTER [ARGS...] --] PROGRAM.exe [ARGS...]
+# The printer (kt772-emu) is also given --link PATH: it makes PATH a link to
+# its pty, prints the pty's path once ready and serves until killed. The
+# prefix is $KT772_WINEPREFIX when set (made by PreparaPrefixo.sh), else a
+# temporary one.
 set -euo pipefail
 wine=$1
 arch=$2
-impressora=$3
-shift 3
+shift 2
+impressora=()
+if [ "${1:-}" = "--impressora" ]; then
+  shift
+  while [ "$#" -gt 0 ] && [ "$1" != "--" ]; do impressora+=("$1"); shift; done
+  shift
+fi
 aqui=$(cd "$(dirname "$0")" && pwd)
 
 temporario=""
 pid_impressora=""
 encerra() {
-  [ -n "$pid_impressora" ] && kill "$pid_impressora" 2>/dev/null && wait "$pid_impressora" 2>/dev/null
+  if [ -n "$pid_impressora" ]; then
+    kill "$pid_impressora" 2>/dev/null || true
+    wait "$pid_impressora" 2>/dev/null || true
+  fi
   if [ -n "$temporario" ]; then
-    WINEPREFIX=$temporario wineserver -k >/dev/null 2>&1 || true
+    WINEPREFIX=$temporario/prefixo wineserver -k >/dev/null 2>&1 || true
     rm -rf "$temporario"
   fi
 }
@@ -35,10 +44,9 @@ export WINEPREFIX=$prefixo WINEARCH=$arch WINEDEBUG=-all
 # streams open (a test runner would wait on them) and prints nothing into them.
 wineserver </dev/null >/dev/null 2>&1 || true
 
-if [ "$impressora" != "-" ]; then
+if [ "${#impressora[@]}" -gt 0 ]; then
   saida=$(mktemp)
-  # shellcheck disable=SC2086  # the printer command is a command line
-  $impressora "$prefixo/kt772-com7" >"$saida" &
+  "${impressora[@]}" --link "$prefixo/kt772-com7" >"$saida" &
   pid_impressora=$!
   for _ in $(seq 100); do
     [ -s "$saida" ] && break
@@ -46,7 +54,6 @@ if [ "$impressora" != "-" ]; then
     sleep 0.1
   done
   [ -s "$saida" ] || { echo "the printer did not get ready" >&2; exit 1; }
-  echo "printer: $(head -1 "$saida")"
   rm -f "$saida"
 fi
 

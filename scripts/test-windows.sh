@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds KT772_32.dll for 32-bit Windows (build-win32/) and runs its tests
+# under Wine: the export table, a program linked with the import library, and
+# the scenarios on COM7 against the virtual printer. Installs what is missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# wine32 is an i386 package: the architecture must be known before the install.
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
+  $SUDO dpkg --add-architecture i386
+  $SUDO apt-get update -q
+fi
+bash scripts/deps.sh wine wine32:i386 g++-mingw-w64-i686
+
+# The virtual printer runs on this machine: it comes from the native build.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --target kt772-emu
+
+export WINEDEBUG=-all
+prefixos=()
+limpa() {
+  for p in "${prefixos[@]}"; do
+    WINEPREFIX=$p/prefixo wineserver -k >/dev/null 2>&1 || true
+    rm -rf "$p"
+  done
+}
+trap limpa EXIT
+
+# testa DIR TOOLCHAIN WINEARCH: builds in DIR and runs its windows tests in a
+# fresh prefix of that architecture.
+testa() {
+  local dir=$1 toolchain=$2 arch=$3
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_TOOLCHAIN_FILE="cmake/$toolchain" -DKT772_EMULADOR="$PWD/build/tools/kt772-emu"
+  cmake --build "$dir"
+  local temporario
+  temporario=$(mktemp -d)
+  prefixos+=("$temporario")
+  bash tests/windows/PreparaPrefixo.sh "$temporario/prefixo" "$arch"
+  KT772_WINEPREFIX=$temporario/prefixo ctest --test-dir "$dir" -L windows --output-on-failure -j "$(nproc)"
+}
+
+testa build-win32 mingw-i686.cmake win32
