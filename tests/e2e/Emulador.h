@@ -1,0 +1,124 @@
+// The virtual printer as a subprocess on its own pseudo-terminal, and the
+// library's port opened on it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <memory>
+#include <cstdio>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "kt772.h"
+
+extern char** environ;
+
+namespace kt772e2e {
+
+class Emulador {
+public:
+    // Starts kt772-emu with these options; link is where its pseudo-terminal appears.
+    Emulador(const std::string& link, const std::vector<std::string>& opcoes) : link_(link)
+    {
+        unlink(link_.c_str());
+        std::vector<std::string> args{KT772_EMULADOR, "--link", link_};
+        args.insert(args.end(), opcoes.begin(), opcoes.end());
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t acoes;
+        posix_spawn_file_actions_init(&acoes);
+        posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&acoes, 2, (link_ + ".log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (posix_spawn(&pid_, argv[0], &acoes, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&acoes);
+        for (int i = 0; i < 100 && pid_ > 0; ++i) {
+            struct stat s;
+            if (lstat(link_.c_str(), &s) == 0) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    ~Emulador() { para(); unlink((link_ + ".log").c_str()); }
+
+    bool pronto() const
+    {
+        struct stat s;
+        return pid_ > 0 && lstat(link_.c_str(), &s) == 0;
+    }
+    // The settings text for VEL_AbreSerial (kept within the 30 characters it reads).
+    std::string configuracao() const { return link_ + ":9600,n,8,1"; }
+    std::string registro() const
+    {
+        std::ifstream f(link_ + ".log");
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+
+    void para()
+    {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        int estado = 0;
+        waitpid(pid_, &estado, 0);
+        pid_ = -1;
+        unlink(link_.c_str());
+    }
+
+private:
+    std::string link_;
+    pid_t pid_ = -1;
+};
+
+// A short, unique link for this process (the settings text must stay short).
+inline std::string LinkUnico(int n = 0)
+{
+    return "/tmp/kt" + std::to_string(getpid()) + "." + std::to_string(n);
+}
+
+// Every block waiting in the queue, oldest first.
+inline std::vector<std::string> Blocos()
+{
+    std::vector<std::string> v;
+    std::string b(8192, '\0');
+    while (VEL_Status() > 0) {
+        const int32_t n = VEL_Resposta(b.data(), uint32_t(b.size()));
+        if (n <= 0) break;
+        v.push_back(b.substr(0, std::size_t(n)));
+    }
+    return v;
+}
+
+// A fixture: one virtual printer per test, the port open on it, the queue empty.
+class ComImpressora : public ::testing::Test {
+protected:
+    virtual std::vector<std::string> Opcoes() const { return {}; }
+
+    void SetUp() override
+    {
+        emulador_ = std::make_unique<Emulador>(LinkUnico(), Opcoes());
+        ASSERT_TRUE(emulador_->pronto()) << emulador_->registro();
+        ASSERT_EQ(VEL_AbreSerial(emulador_->configuracao().c_str()), 1);
+        Blocos();
+    }
+    void TearDown() override
+    {
+        VEL_FechaSerial();
+        Blocos();
+        emulador_.reset();
+    }
+
+    std::unique_ptr<Emulador> emulador_;
+};
+
+} // namespace kt772e2e

@@ -1,0 +1,125 @@
+// The library's exchange against a faulty line: the virtual printer's faults.
+#include <chrono>
+
+#include "Emulador.h"
+
+using namespace kt772e2e;
+
+namespace {
+
+template <const char* Falha>
+class ComFalha : public ComImpressora {
+protected:
+    std::vector<std::string> Opcoes() const override { return {"--fault", Falha}; }
+};
+
+constexpr char Silencio[] = "silence@LeIdent";
+constexpr char Rajadas[] = "split:3@LeIdent";
+constexpr char Desliga[] = "hangup@LeituraX";
+constexpr char Longa[] = "long:6000@LeIdent";
+constexpr char Lixo[] = "garbage@LeIdent";
+constexpr char Atraso[] = "delay:1200@LeIdent";
+constexpr char Espontaneo[] = "unsolicited:200";
+
+using Silenciosa = ComFalha<Silencio>;
+using EmRajadas = ComFalha<Rajadas>;
+using QueDesliga = ComFalha<Desliga>;
+using Longa6000 = ComFalha<Longa>;
+using ComLixo = ComFalha<Lixo>;
+using Atrasada = ComFalha<Atraso>;
+using Espontanea = ComFalha<Espontaneo>;
+
+} // namespace
+
+TEST_F(Silenciosa, EsgotaOTempo)
+{
+    EXPECT_EQ(VEL_LeIdent('1'), -1);
+    EXPECT_EQ(VEL_Erro(), KT772_ERRO_TEMPO_ESGOTADO);
+    EXPECT_EQ(VEL_Status(), 0);
+    // Only LeIdent is silenced: the next query is answered.
+    EXPECT_EQ(VEL_LeVersao('1'), 1);
+    EXPECT_EQ(Blocos(), std::vector<std::string>{"\x06" "1.20\r"});
+}
+
+TEST_F(EmRajadas, CadaRajadaEhUmBloco)
+{
+    // Mode '1' takes the first burst; a write of nothing takes each of the next.
+    ASSERT_EQ(VEL_LeIdent('1'), 1);
+    ASSERT_EQ(VEL_Envia("", 0, '1'), 1);
+    ASSERT_EQ(VEL_Envia("", 0, '1'), 1);
+    const auto b = Blocos();
+    ASSERT_EQ(b.size(), 3u);
+    const std::string inteiro = b[0] + b[1] + b[2];
+    EXPECT_EQ(inteiro.substr(10, 4), "1.20");
+    EXPECT_EQ(inteiro.back(), '\r');
+    EXPECT_NE(b[0].back(), '\r');
+}
+
+TEST_F(QueDesliga, FalhaEGuardaOsBlocosDeAntes)
+{
+    const int32_t antes = VEL_Erro();
+    EXPECT_EQ(VEL_LeituraX('2'), -1);
+    EXPECT_EQ(VEL_Erro(), antes);   // a failed read stores no code
+    const auto b = Blocos();
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0][0], '\x06');
+}
+
+TEST_F(Longa6000, PassaDoBufferEmDoisBlocos)
+{
+    ASSERT_EQ(VEL_LeIdent('1'), 1);
+    const auto b = Blocos();
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(b[0].size(), 5120u);
+    EXPECT_EQ(b[1].size(), 6000u - 5120u);
+}
+
+TEST_F(ComLixo, ChegaComoBloco)
+{
+    ASSERT_EQ(VEL_LeIdent('1'), 1);
+    const auto b = Blocos();
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0].size(), 39u);
+    EXPECT_NE(b[0][0], '\x06');
+}
+
+TEST_F(Atrasada, DentroDoPrazoAindaChega)
+{
+    const auto inicio = std::chrono::steady_clock::now();
+    ASSERT_EQ(VEL_LeIdent('1'), 1);
+    EXPECT_GE(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(1200));
+    EXPECT_EQ(Blocos().size(), 1u);
+}
+
+TEST_F(Espontanea, BytesSemPedidoEntramNoPrimeiroBloco)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_EQ(VEL_LeVersao('1'), 1);
+    const auto b = Blocos();
+    ASSERT_FALSE(b.empty());
+    EXPECT_EQ(b[0].substr(0, 10), "\x07PAPER LOW");
+}
+
+TEST(Gravacao, ReproduzASessaoGravada)
+{
+    const std::string arquivo = "/tmp/kt" + std::to_string(getpid()) + ".sessao";
+    std::string gravado;
+    {
+        Emulador e(LinkUnico(1), {"--record", arquivo, "--number", "ABCD"});
+        ASSERT_TRUE(e.pronto());
+        ASSERT_EQ(VEL_AbreSerial(e.configuracao().c_str()), 1);
+        ASSERT_EQ(VEL_LeIdent('1'), 1);
+        auto b = Blocos();
+        ASSERT_EQ(b.size(), 1u);
+        gravado = b[0];
+        VEL_FechaSerial();
+    }
+    Emulador e(LinkUnico(2), {"--replay", arquivo});
+    ASSERT_TRUE(e.pronto());
+    ASSERT_EQ(VEL_AbreSerial(e.configuracao().c_str()), 1);
+    ASSERT_EQ(VEL_LeIdent('1'), 1);
+    EXPECT_EQ(Blocos(), std::vector<std::string>{gravado});
+    EXPECT_EQ(gravado.substr(14, 4), "ABCD");
+    VEL_FechaSerial();
+    unlink(arquivo.c_str());
+}

@@ -1,0 +1,163 @@
+// The library against the virtual printer: whole documents, reports, queries
+// and the summary map, through the real POSIX backend.
+#include <cstring>
+
+#include "Emulador.h"
+
+using namespace kt772e2e;
+
+namespace {
+
+class Impressora : public ComImpressora {
+protected:
+    std::vector<std::string> Opcoes() const override { return {"--tape", Bobina()}; }
+    std::string Bobina() const { return "/tmp/kt" + std::to_string(getpid()) + ".bobina"; }
+    void TearDown() override
+    {
+        ComImpressora::TearDown();
+        unlink(Bobina().c_str());
+    }
+    std::string Impresso() const
+    {
+        std::ifstream f(Bobina());
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+    // One call's single reply block.
+    std::string Resposta()
+    {
+        auto b = Blocos();
+        return b.size() == 1 ? b[0] : std::string("<" + std::to_string(b.size()) + " blocks>");
+    }
+};
+
+} // namespace
+
+TEST_F(Impressora, CupomInteiroChegaAoPapel)
+{
+    ASSERT_EQ(VEL_AbreCupomFiscal('1'), 1);
+    EXPECT_EQ(Resposta(), "\x06" "000001\r");
+    ASSERT_EQ(VEL_Desc1Lin6Dig("F", "7891", '0', "2", "250", "0", "PAO FRANCES", '1'), 1);
+    EXPECT_EQ(Resposta(), "\x06" "001000000000500\r");
+    ASSERT_EQ(VEL_DescPreUn3d("I", "7896004000014", '0', "0,75", "12990", "0", "KG", "QUEIJO MINAS", '1'), 1);
+    EXPECT_EQ(Resposta(), "\x06" "002000000000974\r");
+    ASSERT_EQ(VEL_Totaliza('1', "74", '1'), 1);
+    EXPECT_EQ(Resposta(), "\x06" "000000001400\r");
+    ASSERT_EQ(VEL_DescFormPag('A', "2000", "", '1'), 1);
+    EXPECT_EQ(Resposta(), "\x06" "000000000000000000000600\r");
+    ASSERT_EQ(VEL_FechaCupom("VOLTE SEMPRE", '1'), 1);
+    EXPECT_EQ(Resposta(), "\x06" "000001\r");
+    // Out of order: the printer refuses, it does not stay silent.
+    ASSERT_EQ(VEL_Desc1Lin6Dig("F", "7891", '0', "1", "250", "0", "PAO FRANCES", '1'), 1);
+    EXPECT_EQ(Resposta(), "\x15" "03 NO RECEIPT OPEN\r");
+
+    const std::string papel = Impresso();
+    EXPECT_NE(papel.find("QUEIJO MINAS"), std::string::npos) << papel;
+    EXPECT_NE(papel.find("TROCO"), std::string::npos) << papel;
+    EXPECT_NE(papel.find("VOLTE SEMPRE"), std::string::npos) << papel;
+}
+
+TEST_F(Impressora, LeituraXVemEmVariosBlocosAteAMarca)
+{
+    ASSERT_EQ(VEL_LeituraX('2'), 1);
+    const auto blocos = Blocos();
+    ASSERT_GE(blocos.size(), 2u);
+    EXPECT_EQ(blocos.front()[0], '\x06');
+    EXPECT_EQ(blocos.back().substr(blocos.back().size() - 2), "\xFF\r");
+    for (std::size_t i = 0; i + 1 < blocos.size(); ++i) EXPECT_EQ(blocos[i].find("\xFF\r"), std::string::npos);
+    EXPECT_NE(Impresso().find("LEITURA X"), std::string::npos);
+}
+
+TEST_F(Impressora, LeituraDaMemoriaFiscalEspera)
+{
+    // Types '0' to '3' go out with mode '2' whatever the caller gave: the long reply is collected.
+    ASSERT_EQ(VEL_LeMF('1', "1", "9999", '0'), 1);
+    const auto blocos = Blocos();
+    ASSERT_FALSE(blocos.empty());
+    EXPECT_NE(blocos.back().find("TOTAL DO PERIODO"), std::string::npos);
+    EXPECT_EQ(blocos.back().substr(blocos.back().size() - 2), "\xFF\r");
+}
+
+TEST_F(Impressora, ConsultasRespondemUmBloco)
+{
+    ASSERT_EQ(VEL_LeIdent('1'), 1);
+    const std::string ident = Resposta();
+    ASSERT_GE(ident.size(), 18u);
+    EXPECT_EQ(ident.substr(10, 4), "1.20");
+    EXPECT_EQ(ident.substr(14, 4), "0001");
+    ASSERT_EQ(VEL_LeStatus('1'), 1);
+    EXPECT_EQ(Resposta(), "\x06" "00\r");
+    ASSERT_EQ(VEL_LeBlocoMF("1a", '1'), 1);
+    const std::string bloco = Resposta();
+    ASSERT_EQ(bloco.size(), 262u);
+    EXPECT_EQ(bloco.substr(1, 4), "001a");
+}
+
+namespace {
+
+const char Recusa[] = "Comando n\xE3o suportado para esta vers\xE3o de IF";
+
+class Mapa : public ComImpressora {
+protected:
+    // Programs the owner and a rate, then builds the map; returns its block.
+    std::string Monta(int32_t esperado = 1)
+    {
+        Blocos();
+        EXPECT_EQ(VEL_MontaMapaResumo(), esperado);
+        auto b = Blocos();
+        EXPECT_EQ(b.size(), 1u);
+        return b.empty() ? std::string() : b[0];
+    }
+    void Programa()
+    {
+        ASSERT_EQ(VEL_CargaAliquota('T', "17,00", '1'), 1);
+        ASSERT_EQ(VEL_GravaProprietario("011226", "MERCADO BOM PRECO", "RUA A, 1", '1'), 1);
+    }
+};
+
+class Mapa110 : public Mapa {
+    std::vector<std::string> Opcoes() const override { return {"--firmware", "1.10", "--number", "0042", "--clock", "150326080000"}; }
+};
+class Mapa120 : public Mapa {
+    std::vector<std::string> Opcoes() const override { return {"--firmware", "1.20", "--clock", "311226120000"}; }
+};
+class MapaOutraVersao : public Mapa {
+    std::vector<std::string> Opcoes() const override { return {"--firmware", "1.11"}; }
+};
+
+void ConfereRegistro(const std::string& r)
+{
+    ASSERT_EQ(r.size(), 690u);
+    EXPECT_EQ(r.substr(8, 19), "PADARIA P\xC3O DOURADO");   // cliché cleaned, accents in Latin-1
+    EXPECT_EQ(r.substr(152, 17), "MERCADO BOM PRECO");
+    EXPECT_EQ(r.substr(200, 8), "RUA A, 1");
+    EXPECT_EQ(r.substr(252, 4), "0001");                     // no reduction yet, plus one
+    EXPECT_EQ(r.substr(271, 23), "T17,00%=000000000000,00");
+    EXPECT_EQ(r.substr(294, 23), std::string(23, ' '));
+    EXPECT_EQ(r.substr(639, 17), "I=000000000000,00");
+}
+
+} // namespace
+
+TEST_F(Mapa110, LeDataEProprietarioDasMemorias)
+{
+    Programa();
+    const std::string r = Monta();
+    ConfereRegistro(r);
+    EXPECT_EQ(r.substr(0, 8), "15032026");   // from the packed BCD of the working memory
+    EXPECT_EQ(r.substr(248, 4), "0042");
+}
+
+TEST_F(Mapa120, LeDataEProprietarioDasConsultas)
+{
+    Programa();
+    const std::string r = Monta();
+    ConfereRegistro(r);
+    EXPECT_EQ(r.substr(0, 8), "31122026");
+}
+
+TEST_F(MapaOutraVersao, RecusaComAMensagem)
+{
+    EXPECT_EQ(Monta(-1), Recusa);
+}
