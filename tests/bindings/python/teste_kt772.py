@@ -1,0 +1,97 @@
+"""The Python binding on the library and the virtual printer (KT772_PORTA)."""
+import ctypes
+import os
+import unittest
+
+import kt772
+
+PORTA = os.environ.get("KT772_PORTA", "")
+CONFIGURACAO = PORTA + ":9600,n,8,1"
+
+
+def setUpModule():
+    if not PORTA:
+        raise RuntimeError("KT772_PORTA names no port: run me through tests/bindings/Executa.py")
+
+
+class Carga(unittest.TestCase):
+    def test_declara_cada_exportacao_com_os_tipos_da_biblioteca(self):
+        lib = kt772.carrega()
+        self.assertEqual(lib.VEL_Envia.argtypes, (ctypes.c_char_p, ctypes.c_uint32, ctypes.c_char))
+        self.assertEqual(lib.VEL_sResposta.argtypes, (ctypes.POINTER(ctypes.c_char), ctypes.c_char_p))
+        self.assertEqual(lib.VEL_ChqTexto.restype, ctypes.c_int32)
+
+    def test_caminho_dado_vence_a_variavel_de_ambiente(self):
+        with self.assertRaises(OSError):
+            kt772.carrega("/nonexistent/libKT772_32.so")
+
+
+class ReciboCompleto(unittest.TestCase):
+    def test_recibo_vai_ao_papel_e_cada_resposta_e_aceite(self):
+        with kt772.Impressora(CONFIGURACAO) as imp:
+            imp.respostas()  # nothing from before counts
+            imp.AbreCupomFiscal("1")
+            imp.Desc1Lin6Dig("F", "000123", "0", "01,00", "000000150", "00000", "ARROZ PYTHON", "1")
+            imp.Totaliza(b"0", "00,00", "1")
+            imp.sDescFormPag("A", "000000000150", "", "1")   # a twin: every argument a text
+            imp.FechaCupom("OBRIGADO", ord("1"))
+            respostas = imp.respostas()
+            self.assertEqual(imp.status(), 0)
+        self.assertEqual(len(respostas), 5)
+        for r in respostas:
+            self.assertIsInstance(r, bytes)
+            self.assertEqual((r[:1], r[-1:]), (b"\x06", b"\r"), r)
+
+    def test_resposta_sem_porta_traz_a_versao(self):
+        imp = kt772.Impressora(CONFIGURACAO)
+        imp.respostas()
+        imp.LeVersaoDLL()
+        self.assertEqual(imp.resposta(), b"Velmor KT772 32bits V01.07")
+        self.assertIsNone(imp.resposta())
+
+
+class Erros(unittest.TestCase):
+    def test_argumento_recusado_levanta_o_nome_do_codigo(self):
+        imp = kt772.Impressora(CONFIGURACAO)
+        with self.assertRaises(kt772.Kt772Erro) as c:
+            imp.Totaliza("9", "1", "1")   # no such option: refused before anything is written
+        self.assertEqual((c.exception.funcao, c.exception.nome, c.exception.codigo),
+                         ("VEL_Totaliza", "KT772_ERRO_OPCAO", kt772.KT772_ERRO_OPCAO))
+        self.assertIn("KT772_ERRO_OPCAO", str(c.exception))
+
+    def test_abrir_sem_porta_levanta_e_o_bloco_nao_corre(self):
+        for configuracao, nome in (("", "KT772_ERRO_SEM_NOME_PORTA"),
+                                   # the open itself fails: no code of its own
+                                   ("/nonexistent/tty:9600,n,8,1", None)):
+            with self.subTest(configuracao=configuracao):
+                with self.assertRaises(kt772.Kt772Erro) as c:
+                    with kt772.Impressora(configuracao):
+                        self.fail("the block ran without a port")
+                self.assertEqual(c.exception.funcao, "VEL_AbreSerial")
+                if nome:
+                    self.assertEqual(c.exception.nome, nome)
+
+    def test_argumentos_de_tipo_errado_nao_chegam_a_biblioteca(self):
+        imp = kt772.Impressora(CONFIGURACAO)
+        for chamada in (lambda: imp.AbreCupomFiscal("12"), lambda: imp.AbreCupomFiscal(1.0),
+                        lambda: imp.CancelaItem(7, "1"), lambda: imp.AbreCupomFiscal()):
+            with self.assertRaises(TypeError):
+                chamada()
+        with self.assertRaises(AttributeError):
+            imp.NaoExiste()
+
+
+class MapaResumo(unittest.TestCase):
+    def test_registro_de_690_bytes_com_a_data_o_cliche_e_o_numero(self):
+        with kt772.Impressora(CONFIGURACAO) as imp:
+            imp.MontaMapaResumo()
+            blocos = imp.respostas()
+        self.assertEqual([len(b) for b in blocos], [690])
+        registro = blocos[0]
+        self.assertEqual(registro[0:8], b"22122026")                    # the printer's clock
+        self.assertEqual(registro[8:56].rstrip(), b"LOJA DO TESTE")   # first cliche line
+        self.assertEqual(registro[248:252], b"0042")                    # identification bytes
+
+
+if __name__ == "__main__":
+    unittest.main()
