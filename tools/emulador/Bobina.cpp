@@ -106,12 +106,12 @@ bool Bobina::abre(const std::string& destino)
 
 void Bobina::imprime(const std::vector<std::string>& linhas)
 {
+    if (!saida_) return;
     for (const std::string& l : linhas) {
-        std::string u = ParaUtf8(l);
-        if (saida_) { std::fputs(u.c_str(), saida_); std::fputc('\n', saida_); }
-        linhas_.push_back(std::move(u));
+        std::fputs(ParaUtf8(l).c_str(), saida_);
+        std::fputc('\n', saida_);
     }
-    if (saida_) std::fflush(saida_);
+    std::fflush(saida_);
 }
 
 } // namespace kt772emu

@@ -34,12 +34,10 @@ public:
     // "-" for standard output, a path for a file (appended), "" for no tape.
     bool abre(const std::string& destino);
     void imprime(const std::vector<std::string>& linhas);
-    const std::vector<std::string>& impresso() const { return linhas_; }
 
 private:
     std::FILE* saida_ = nullptr;
     bool propria_ = false;
-    std::vector<std::string> linhas_;   // everything printed, UTF-8, for tests
 };
 
 } // namespace kt772emu
