@@ -520,7 +520,7 @@ KT772_API int32_t KT772_CALL VEL_sAbreCNFNV(const char* letra, const char* opcao
 KT772_API int32_t KT772_CALL VEL_sEstorno(const char* letra1, const char* letra2,
     const char* numero, const char* valor, const char* ModoResposta);
 KT772_API int32_t KT772_CALL VEL_sAbreX(const char* ModoResposta);
-KT772_API int32_t KT772_CALL VEL_sLinhaX(const char* texto, const char* ModoResposta);
+KT772_API int32_t KT772_CALL VEL_sLinhaX(const char* linha, const char* ModoResposta);
 KT772_API int32_t KT772_CALL VEL_sFechaX(const char* ModoResposta);
 KT772_API int32_t KT772_CALL VEL_sLeituraX(const char* ModoResposta);
 KT772_API int32_t KT772_CALL VEL_sImpHora(const char* ModoResposta);

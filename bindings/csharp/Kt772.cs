@@ -273,7 +273,7 @@ namespace KT772_32
 
         [DllImport(Biblioteca, EntryPoint = "VEL_sLinhaX", ExactSpelling = true,
                    CallingConvention = CallingConvention.Winapi, CharSet = CharSet.Ansi)]
-        public static extern int VEL_sLinhaX(string texto, string ModoResposta);
+        public static extern int VEL_sLinhaX(string linha, string ModoResposta);
 
         [DllImport(Biblioteca, EntryPoint = "VEL_FechaX", ExactSpelling = true,
                    CallingConvention = CallingConvention.Winapi, CharSet = CharSet.Ansi)]

@@ -108,7 +108,7 @@ function VEL_sEstorno(letra1: PAnsiChar; letra2: PAnsiChar; numero: PAnsiChar; v
 function VEL_AbreX(ModoResposta: AnsiChar): Integer; {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external KT772_DLL name 'VEL_AbreX';
 function VEL_sAbreX(ModoResposta: PAnsiChar): Integer; {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external KT772_DLL name 'VEL_sAbreX';
 function VEL_LinhaX(linha: PAnsiChar; ModoResposta: AnsiChar): Integer; {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external KT772_DLL name 'VEL_LinhaX';
-function VEL_sLinhaX(texto: PAnsiChar; ModoResposta: PAnsiChar): Integer; {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external KT772_DLL name 'VEL_sLinhaX';
+function VEL_sLinhaX(linha: PAnsiChar; ModoResposta: PAnsiChar): Integer; {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external KT772_DLL name 'VEL_sLinhaX';
 function VEL_FechaX(ModoResposta: AnsiChar): Integer; {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external KT772_DLL name 'VEL_FechaX';
 function VEL_sFechaX(ModoResposta: PAnsiChar): Integer; {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external KT772_DLL name 'VEL_sFechaX';
 function VEL_LeituraX(ModoResposta: AnsiChar): Integer; {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external KT772_DLL name 'VEL_LeituraX';

@@ -98,7 +98,7 @@ Public Declare Function VEL_sEstorno Lib "KT772_32.dll" (ByVal letra1 As String,
 Public Declare Function VEL_AbreX Lib "KT772_32.dll" (ByVal ModoResposta As Byte) As Long
 Public Declare Function VEL_sAbreX Lib "KT772_32.dll" (ByVal ModoResposta As String) As Long
 Public Declare Function VEL_LinhaX Lib "KT772_32.dll" (ByVal linha As String, ByVal ModoResposta As Byte) As Long
-Public Declare Function VEL_sLinhaX Lib "KT772_32.dll" (ByVal texto As String, ByVal ModoResposta As String) As Long
+Public Declare Function VEL_sLinhaX Lib "KT772_32.dll" (ByVal linha As String, ByVal ModoResposta As String) As Long
 Public Declare Function VEL_FechaX Lib "KT772_32.dll" (ByVal ModoResposta As Byte) As Long
 Public Declare Function VEL_sFechaX Lib "KT772_32.dll" (ByVal ModoResposta As String) As Long
 Public Declare Function VEL_LeituraX Lib "KT772_32.dll" (ByVal ModoResposta As Byte) As Long

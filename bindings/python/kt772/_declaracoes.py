@@ -252,7 +252,7 @@ def declara(biblioteca):
     # VEL_LinhaX(linha, ModoResposta)
     biblioteca.VEL_LinhaX.argtypes = (TEXTO, CARACTERE)
     biblioteca.VEL_LinhaX.restype = ctypes.c_int32
-    # VEL_sLinhaX(texto, ModoResposta)
+    # VEL_sLinhaX(linha, ModoResposta)
     biblioteca.VEL_sLinhaX.argtypes = (TEXTO, TEXTO)
     biblioteca.VEL_sLinhaX.restype = ctypes.c_int32
     # VEL_FechaX(ModoResposta)
