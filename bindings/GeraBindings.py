@@ -50,10 +50,17 @@ RESERVADAS_VB6 = {
 
 
 class Exportacao:
-    def __init__(self, nome, tipos, parametros):
+    def __init__(self, nome, tipos, parametros, blocos):
         self.nome = nome                # VEL_...
         self.tipos = tipos              # one letter a parameter
         self.parametros = parametros    # names from the header
+        self.blocos = blocos            # positions of texts that are byte blocks
+
+
+def Blocos(tipos):
+    # A text followed by a count is a block of bytes sent as they stand (the
+    # frame of VEL_Envia, the bank table of VEL_ChqCarregaBancos), not a text.
+    return [i for i in range(len(tipos) - 1) if tipos[i] == "T" and tipos[i + 1] in "UN"]
 
 
 def Falha(mensagem):
@@ -127,7 +134,7 @@ def Exportacoes(lista, declaracoes):
             if [t for t, _ in params] != esperado:
                 Falha("%s: include/kt772.h has (%s), the list says (%s)"
                       % (exportado, ", ".join(t for t, _ in params), ", ".join(esperado)))
-            saida.append(Exportacao(exportado, k, [n for _, n in params]))
+            saida.append(Exportacao(exportado, k, [n for _, n in params], Blocos(tipos)))
     sobram = sorted(set(declaracoes) - {e.nome for e in saida})
     if sobram:
         Falha("include/kt772.h declares exports that the list lacks: " + ", ".join(sobram))
@@ -229,7 +236,10 @@ def GeraCSharp(exportacoes, erros):
         "// " + AVISO,
         "//",
         "// Texts are ANSI strings; a buffer that the library writes is a byte[] of",
-        "// the size you pass. Characters are bytes: (byte)'1'. CallingConvention.Winapi",
+        "// the size you pass. Characters are bytes: (byte)'1'. A block of bytes with a",
+        "// count beside it (the frame of VEL_Envia, the table of VEL_ChqCarregaBancos)",
+        "// may be a byte[] too: ANSI conversion would change bytes from 0x80 (on Mono",
+        "// and .NET on Linux ANSI is UTF-8). CallingConvention.Winapi",
         "// is stdcall on 32-bit Windows and the platform's own convention elsewhere.",
         "// \"KT772_32\" is KT772_32.dll on Windows and libKT772_32.so on Linux.",
         "using System.Runtime.InteropServices;",
@@ -253,6 +263,14 @@ def GeraCSharp(exportacoes, erros):
         s.append("        [DllImport(Biblioteca, EntryPoint = \"%s\", ExactSpelling = true," % e.nome)
         s.append("                   CallingConvention = CallingConvention.Winapi, CharSet = CharSet.Ansi)]")
         s.append("        public static extern int %s(%s);" % (e.nome, params))
+        if e.blocos:
+            params = ", ".join("%s %s" % ("byte[]" if i in e.blocos else CS_TIPO[k],
+                                          NomeSeguro(n, RESERVADAS_CSHARP, "@"))
+                               for i, (n, k) in enumerate(zip(e.parametros, e.tipos)))
+            s.append("")
+            s.append("        [DllImport(Biblioteca, EntryPoint = \"%s\", ExactSpelling = true," % e.nome)
+            s.append("                   CallingConvention = CallingConvention.Winapi, CharSet = CharSet.Ansi)]")
+            s.append("        public static extern int %s(%s);" % (e.nome, params))
     s += ["    }", "}"]
     return "\n".join(s) + "\n"
 

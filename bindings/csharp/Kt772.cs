@@ -2,7 +2,10 @@
 // Made from src/exports/ListaExportacoes.h and include/kt772.h by bindings/GeraBindings.py; do not edit.
 //
 // Texts are ANSI strings; a buffer that the library writes is a byte[] of
-// the size you pass. Characters are bytes: (byte)'1'. CallingConvention.Winapi
+// the size you pass. Characters are bytes: (byte)'1'. A block of bytes with a
+// count beside it (the frame of VEL_Envia, the table of VEL_ChqCarregaBancos)
+// may be a byte[] too: ANSI conversion would change bytes from 0x80 (on Mono
+// and .NET on Linux ANSI is UTF-8). CallingConvention.Winapi
 // is stdcall on 32-bit Windows and the platform's own convention elsewhere.
 // "KT772_32" is KT772_32.dll on Windows and libKT772_32.so on Linux.
 using System.Runtime.InteropServices;
@@ -59,9 +62,17 @@ namespace KT772_32
                    CallingConvention = CallingConvention.Winapi, CharSet = CharSet.Ansi)]
         public static extern int VEL_Envia(string quadro, uint comprimento, byte ModoResposta);
 
+        [DllImport(Biblioteca, EntryPoint = "VEL_Envia", ExactSpelling = true,
+                   CallingConvention = CallingConvention.Winapi, CharSet = CharSet.Ansi)]
+        public static extern int VEL_Envia(byte[] quadro, uint comprimento, byte ModoResposta);
+
         [DllImport(Biblioteca, EntryPoint = "VEL_sEnvia", ExactSpelling = true,
                    CallingConvention = CallingConvention.Winapi, CharSet = CharSet.Ansi)]
         public static extern int VEL_sEnvia(string quadro, string comprimento, string ModoResposta);
+
+        [DllImport(Biblioteca, EntryPoint = "VEL_sEnvia", ExactSpelling = true,
+                   CallingConvention = CallingConvention.Winapi, CharSet = CharSet.Ansi)]
+        public static extern int VEL_sEnvia(byte[] quadro, string comprimento, string ModoResposta);
 
         [DllImport(Biblioteca, EntryPoint = "VEL_Status", ExactSpelling = true,
                    CallingConvention = CallingConvention.Winapi, CharSet = CharSet.Ansi)]
@@ -591,9 +602,17 @@ namespace KT772_32
                    CallingConvention = CallingConvention.Winapi, CharSet = CharSet.Ansi)]
         public static extern int VEL_ChqCarregaBancos(string tabela, int comprimento, byte ModoResposta);
 
+        [DllImport(Biblioteca, EntryPoint = "VEL_ChqCarregaBancos", ExactSpelling = true,
+                   CallingConvention = CallingConvention.Winapi, CharSet = CharSet.Ansi)]
+        public static extern int VEL_ChqCarregaBancos(byte[] tabela, int comprimento, byte ModoResposta);
+
         [DllImport(Biblioteca, EntryPoint = "VEL_sChqCarregaBancos", ExactSpelling = true,
                    CallingConvention = CallingConvention.Winapi, CharSet = CharSet.Ansi)]
         public static extern int VEL_sChqCarregaBancos(string tabela, string comprimento, string ModoResposta);
+
+        [DllImport(Biblioteca, EntryPoint = "VEL_sChqCarregaBancos", ExactSpelling = true,
+                   CallingConvention = CallingConvention.Winapi, CharSet = CharSet.Ansi)]
+        public static extern int VEL_sChqCarregaBancos(byte[] tabela, string comprimento, string ModoResposta);
 
         [DllImport(Biblioteca, EntryPoint = "VEL_ChqCorrigeBanco", ExactSpelling = true,
                    CallingConvention = CallingConvention.Winapi, CharSet = CharSet.Ansi)]

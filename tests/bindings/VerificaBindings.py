@@ -45,26 +45,28 @@ ERROS = LeErros()
 falhas = []
 
 
-def Compara(binding, declarados, tipos, erros):
-    """declarados: [(name, [type, ...])]; tipos: type -> kinds it may stand for."""
+def Compara(binding, declarados, tipos, erros, sobrecargas=False):
+    """declarados: [(name, [type, ...])]; tipos: type -> kinds it may stand for.
+    With sobrecargas, a name may be declared again with other types (C#)."""
     vistos = {}
     for nome, parametros in declarados:
-        if nome in vistos:
+        if nome in vistos and (not sobrecargas or parametros in vistos[nome]):
             falhas.append("%s: %s declared twice" % (binding, nome))
-        vistos[nome] = parametros
+        vistos.setdefault(nome, []).append(parametros)
     for nome in sorted(set(ESPERADO) - set(vistos)):
         falhas.append("%s: %s is missing" % (binding, nome))
     for nome in sorted(set(vistos) - set(ESPERADO)):
         falhas.append("%s: %s is not in the export list" % (binding, nome))
     for nome in sorted(set(vistos) & set(ESPERADO)):
-        parametros, kinds = vistos[nome], ESPERADO[nome]
-        if len(parametros) != len(kinds):
-            falhas.append("%s: %s has %d parameters, the list %d (%s)"
-                          % (binding, nome, len(parametros), len(kinds), kinds or "none"))
-            continue
-        for i, (tipo, k) in enumerate(zip(parametros, kinds)):
-            if k not in tipos.get(tipo, ""):
-                falhas.append("%s: %s parameter %d is %s, the list says %s" % (binding, nome, i + 1, tipo, k))
+        kinds = ESPERADO[nome]
+        for parametros in vistos[nome]:
+            if len(parametros) != len(kinds):
+                falhas.append("%s: %s has %d parameters, the list %d (%s)"
+                              % (binding, nome, len(parametros), len(kinds), kinds or "none"))
+                continue
+            for i, (tipo, k) in enumerate(zip(parametros, kinds)):
+                if k not in tipos.get(tipo, ""):
+                    falhas.append("%s: %s parameter %d is %s, the list says %s" % (binding, nome, i + 1, tipo, k))
     if erros != ERROS:
         for n in sorted(set(ERROS) | set(erros)):
             if erros.get(n) != ERROS.get(n):
@@ -132,7 +134,8 @@ def VerificaPascal():
 def VerificaCSharp():
     nome = "csharp/Kt772.cs"
     texto = Le("csharp", "Kt772.cs")
-    tipos = {"string": "T", "[Out] byte[]": "D", "byte": "C", "int": "NB", "uint": "U"}
+    # byte[] for a text: the bytes of a block pass as they stand, no ANSI conversion.
+    tipos = {"string": "T", "byte[]": "T", "[Out] byte[]": "D", "byte": "C", "int": "NB", "uint": "U"}
     declarados = []
     atributo = (r'\[DllImport\(Biblioteca, EntryPoint = "(VEL_\w+)", ExactSpelling = true,\s*'
                 r'CallingConvention = CallingConvention\.Winapi, CharSet = CharSet\.Ansi\)\]\s*'
@@ -147,7 +150,7 @@ def VerificaCSharp():
     if 'public const string Biblioteca = "KT772_32";' not in texto:
         falhas.append("%s: the library is not KT772_32" % nome)
     erros = {n: Inteiro(v) for n, v in re.findall(r"public const int (KT772_ERRO_\w+)\s*= (0x[0-9A-Fa-f]+);", texto)}
-    Compara(nome, declarados, tipos, erros)
+    Compara(nome, declarados, tipos, erros, sobrecargas=True)
 
 
 def VerificaVB6():

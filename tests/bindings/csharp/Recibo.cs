@@ -38,7 +38,8 @@ static class Recibo
         Confere(Kt772.VEL_Totaliza((byte)'9', "1", Modo) == -1, "VEL_Totaliza accepted option 9");
         Confere(Kt772.VEL_Erro() == Kt772.KT772_ERRO_OPCAO, "VEL_Erro is 0x" + Kt772.VEL_Erro().ToString("X8"));
 
-        Comando(Kt772.VEL_AbreCupomFiscal(Modo), "VEL_AbreCupomFiscal");
+        // The receipt opens with its raw frame, 1B C8: a byte[] passes 0xC8 as it is.
+        Comando(Kt772.VEL_Envia(new byte[] { 0x1B, 0xC8 }, 2, Modo), "VEL_Envia");
         Comando(Kt772.VEL_Desc1Lin6Dig("F", "000123", (byte)'0', "01,00", "000000150", "00000", "ARROZ CSHARP", Modo),
                 "VEL_Desc1Lin6Dig");
         Comando(Kt772.VEL_Totaliza((byte)'0', "00,00", Modo), "VEL_Totaliza");
