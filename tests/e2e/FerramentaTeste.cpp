@@ -94,9 +94,11 @@ TEST(FerramentaSemPorta, ListaEErros)
 {
     const Saida lista = Executa("list");
     EXPECT_EQ(lista.status, 0);
-    EXPECT_NE(lista.texto.find("VEL_DescEstendida        (text, text, char, text, text, text, char, text, text, char)"),
+    // Kinds from the list of exports, names from the public header.
+    EXPECT_NE(lista.texto.find("VEL_Totaliza(opcao: char, valor: text, ModoResposta: char)  twin VEL_sTotaliza"),
               std::string::npos)
         << lista.texto;
+    EXPECT_NE(lista.texto.find("VEL_Resposta(destino: buffer (supplied by the tool), tamanho: count)"), std::string::npos);
     const Saida erros = Executa("errors");
     EXPECT_EQ(erros.status, 0);
     EXPECT_NE(erros.texto.find("0x20000004  TEMPO_ESGOTADO"), std::string::npos) << erros.texto;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "Chamada.h"
+#include "Documentacao.h"
 #include "Mapa.h"
 #include "link/Erro.h"
 
@@ -203,9 +204,28 @@ private:
 int Lista(const Ferramenta& f)
 {
     for (const Exportacao& e : Exportacoes()) {
+        const Documentacao d = Documenta(e.nome);
         std::string p;
-        for (const char* t = e.tipos; *t; ++t) p += std::string(t == e.tipos ? "" : ", ") + NomeTipo(*t);
-        std::printf("VEL_%-20s (%s)%s%s\n", e.nome, p.c_str(), e.gemeo ? "  twin VEL_s" : "", e.gemeo ? e.nome : "");
+        for (const char* t = e.tipos; *t; ++t) {
+            const std::size_t i = std::size_t(t - e.tipos);
+            p += std::string(i ? ", " : "") + (i < d.parametros.size() ? d.parametros[i] + ": " : "") + NomeTipo(*t);
+        }
+        std::printf("VEL_%s(%s)%s%s\n", e.nome, p.c_str(), e.gemeo ? "  twin VEL_s" : "", e.gemeo ? e.nome : "");
+        // The comment, wrapped at 96 columns.
+        std::string linha;
+        std::size_t i = 0;
+        while (i < d.comentario.size()) {
+            std::size_t fim = d.comentario.find(' ', i);
+            if (fim == std::string::npos) fim = d.comentario.size();
+            const std::string palavra = d.comentario.substr(i, fim - i);
+            if (!linha.empty() && linha.size() + 1 + palavra.size() > 92) {
+                std::printf("    %s\n", linha.c_str());
+                linha.clear();
+            }
+            linha += (linha.empty() ? "" : " ") + palavra;
+            i = fim + 1;
+        }
+        if (!linha.empty()) std::printf("    %s\n", linha.c_str());
         if (f.carregada() && !f.simbolo(e.nome)) std::printf("    not implemented in the library loaded\n");
     }
     return Sucesso;
