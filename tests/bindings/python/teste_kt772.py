@@ -21,9 +21,28 @@ class Carga(unittest.TestCase):
         self.assertEqual(lib.VEL_sResposta.argtypes, (ctypes.POINTER(ctypes.c_char), ctypes.c_char_p))
         self.assertEqual(lib.VEL_ChqTexto.restype, ctypes.c_int32)
 
-    def test_caminho_dado_vence_a_variavel_de_ambiente(self):
-        with self.assertRaises(OSError):
-            kt772.carrega("/nonexistent/libKT772_32.so")
+    def test_caminho_do_argumento_da_variavel_ou_o_nome_padrao(self):
+        real = os.environ["KT772_LIB"]
+        ausente = "/nonexistent/libKT772_32.so"
+        # (argument, KT772_LIB, the path that must be loaded; None: the load must fail)
+        casos = ((ausente, real, None), (None, ausente, None), (real, ausente, real), (None, real, real),
+                 (None, None, kt772.NOME_PADRAO))   # found on LD_LIBRARY_PATH
+        for argumento, variavel, carregado in casos:
+            with self.subTest(argumento=argumento, variavel=variavel):
+                try:
+                    if variavel is None:
+                        del os.environ["KT772_LIB"]
+                    else:
+                        os.environ["KT772_LIB"] = variavel
+                    if carregado is None:
+                        with self.assertRaises(OSError):
+                            kt772.carrega(argumento)
+                    else:
+                        lib = kt772.carrega(argumento)
+                        self.assertEqual(lib._name, carregado)
+                        self.assertEqual(lib.VEL_Status.restype, ctypes.c_int32)
+                finally:
+                    os.environ["KT772_LIB"] = real
 
 
 class ReciboCompleto(unittest.TestCase):
