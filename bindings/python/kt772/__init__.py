@@ -92,12 +92,16 @@ class Impressora:
         if biblioteca is None or isinstance(biblioteca, (str, os.PathLike)):
             biblioteca = carrega(biblioteca)
         self.lib = biblioteca
+        self.aberta = False
 
     def __enter__(self):
         self.abre()
         return self
 
     def __exit__(self, tipo, valor, rastro):
+        if not self.aberta:
+            return False
+        self.aberta = False
         # A failing close must not hide the exception that ended the block.
         if self.lib.VEL_FechaSerial() == -1 and tipo is None:
             raise Kt772Erro("VEL_FechaSerial", self.lib.VEL_Erro())
@@ -105,8 +109,10 @@ class Impressora:
 
     def abre(self):
         self.chama("VEL_AbreSerial", self.configuracao)
+        self.aberta = True
 
     def fecha(self):
+        self.aberta = False
         self.chama("VEL_FechaSerial")
 
     def chama(self, funcao, *argumentos):
@@ -126,7 +132,7 @@ class Impressora:
 
     def __getattr__(self, nome):
         # imp.AbreCupomFiscal("1") calls VEL_AbreCupomFiscal.
-        if nome.startswith("_") or nome in ("lib", "configuracao"):
+        if nome.startswith("_") or nome in ("lib", "configuracao", "aberta"):
             raise AttributeError(nome)
         funcao = "VEL_" + nome
         try:

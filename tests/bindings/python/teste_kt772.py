@@ -61,6 +61,12 @@ class ReciboCompleto(unittest.TestCase):
             self.assertIsInstance(r, bytes)
             self.assertEqual((r[:1], r[-1:]), (b"\x06", b"\r"), r)
 
+    def test_fechar_dentro_do_bloco_nao_fecha_de_novo(self):
+        with kt772.Impressora(CONFIGURACAO) as imp:
+            imp.fecha()
+        with self.assertRaises(kt772.Kt772Erro):   # nothing is open any more
+            imp.fecha()
+
     def test_resposta_sem_porta_traz_a_versao(self):
         imp = kt772.Impressora(CONFIGURACAO)
         imp.respostas()
