@@ -1,16 +1,27 @@
 /*
  * kt772.h - driver library for the KT772 fiscal receipt printer on a serial port.
  *
+ * Every function has a manual page, docs/VEL_<Name>.md (index: docs/README.md;
+ * the exchange in full: docs/link-layer.md; the codes: docs/error-codes.md).
+ *
  * Every command validates its arguments, builds one frame and sends it; the
  * printer's reply is never returned by the call. Replies are stored as blocks
  * in a queue of 1000 slots inside the library; count them with VEL_Status and
- * take them, oldest first, with VEL_Resposta. The library owns the blocks and
- * frees each one as it is taken; the caller only ever receives a copy of its
- * bytes.
+ * take them, oldest first, with VEL_Resposta.
+ *
+ * Ownership: the library allocates every reply block and frees it when
+ * VEL_Resposta takes it; the caller never receives a block's address, only a
+ * copy of its bytes in a buffer the caller owns. The library keeps no pointer
+ * to a caller's text or buffer once a call has returned.
  *
  * Results: commands return 1 on success and -1 on failure. Most failures that
  * the library detects leave a code (KT772_ERRO_...) that VEL_Erro returns;
- * a successful call never clears it. A failure of the port itself (open,
+ * a successful call never clears it. A command checks its arguments in frame
+ * order and stops at the first that fails: its code is stored, -1 returned and
+ * nothing written. Otherwise it returns what VEL_Envia returns for its frame,
+ * so KT772_ERRO_PORTA_FECHADA, KT772_ERRO_FILA_CHEIA and
+ * KT772_ERRO_TEMPO_ESGOTADO can follow from any command; the comments below
+ * name only each function's own codes. A failure of the port itself (open,
  * set-up, write, read) or of the heap returns -1 without a code, so VEL_Erro
  * then still reports the code from before.
  *
@@ -18,10 +29,16 @@
  *   '0'  write the frame only;
  *   '2'  collect reply blocks until one holds the bytes 0xFF 0x0D (long replies);
  *   any other value, normally '1': collect one reply block.
+ * A few commands fix it themselves: VEL_LeMF for reading types '0' to '3'
+ * ('2'), VEL_Guilhotina, VEL_AbreGaveta and the announcement of
+ * VEL_ChqCarregaBancos ('0'), the queries of VEL_MontaMapaResumo ('1').
  *
- * Threads: the library has no locks. Call it from one thread at a time; a
- * command blocks its caller while it polls (about 5 s with '1', about 30 s
- * per block with '2').
+ * Threads: the library has no locks. The port, the receive buffer, the queue
+ * and the error register are single objects shared by every function, twins
+ * included: call the library from one thread at a time (no VEL_Status or
+ * VEL_Resposta in one thread while a command runs in another). A command
+ * blocks its caller while it polls (about 5 s with '1', about 30 s per block
+ * with '2').
  *
  * Texts are NUL-terminated byte strings owned by the caller and only read;
  * characters are passed by value and only their low byte counts. Bytes pass
@@ -44,7 +61,8 @@
 extern "C" {
 #endif
 
-/* Error codes left in the register that VEL_Erro reads. */
+/* Error codes left in the register that VEL_Erro reads; docs/error-codes.md
+ * tells which functions store each. */
 #define KT772_ERRO_SEM_NOME_PORTA          0x20000001 /* the settings text names no port */
 #define KT772_ERRO_PORTA_FECHADA           0x20000002 /* no port is open */
 #define KT772_ERRO_FILA_CHEIA              0x20000003 /* 1000 blocks wait: the next one is refused */
@@ -125,7 +143,8 @@ KT772_API int32_t KT772_CALL VEL_LeVersaoDLL(void);
  * command returns -1 with the code named when an argument fails (nothing is
  * then written), otherwise what VEL_Envia returns for its frame.
  * In the frames, "U" is the used length of a free text: its bytes sent, the
- * terminator 0xFF included; a text holding 0xFF ends there.
+ * terminator 0xFF included; a text holding 0xFF ends there. A command that
+ * takes only ModoResposta checks nothing and returns VEL_Envia's result.
  */
 
 /* Opens the receipt. Frame 0x1B 0xC8. */
@@ -270,6 +289,8 @@ KT772_API int32_t KT772_CALL VEL_LinhaX(const char* linha, char ModoResposta);
 KT772_API int32_t KT772_CALL VEL_FechaX(char ModoResposta);
 
 /* ---- Fiscal reports and printer control ------------------------------- */
+/* Frames shown byte by byte as above. VEL_LeituraX, VEL_ImpHora and
+ * VEL_RecuaCabeca check nothing and return VEL_Envia's result. */
 
 /* The X reading. Frame 1B CF. */
 KT772_API int32_t KT772_CALL VEL_LeituraX(char ModoResposta);
@@ -371,6 +392,9 @@ KT772_API int32_t KT772_CALL VEL_LeBlocoMT(const char* endereco, char ModoRespos
 KT772_API int32_t KT772_CALL VEL_LeInfoUser(const char* item, char ModoResposta);
 
 /* ---- Cheques ---------------------------------------------------------- */
+/* Each command but VEL_ChqCarregaBancos sends one frame: 0x1B, the command
+ * byte and its one field. A free text field counts its terminator; a longer
+ * text is cut to one byte less than the field. */
 
 /* Chooses the cheque channel: 1B 5A and canal, '0' or '1' (3 bytes).
  * KT772_ERRO_CANAL. */
@@ -404,7 +428,8 @@ KT772_API int32_t KT772_CALL VEL_ChqLeInfo(char ModoResposta);
  * still awaited unless '0'). tabela must hold at least comprimento bytes; it
  * may be NULL only with comprimento 0. A negative comprimento or a NULL
  * tabela with bytes to send is refused before anything is written:
- * KT772_ERRO_NUMERO. */
+ * KT772_ERRO_NUMERO. -1 also when the announcement fails (the table is then
+ * not sent); otherwise VEL_Envia's result for the table. */
 KT772_API int32_t KT772_CALL VEL_ChqCarregaBancos(const char* tabela, int32_t comprimento, char ModoResposta);
 /* Corrects one bank entry: 1B 67 and 29 decimal digits, right-aligned,
  * '0'-filled (31 bytes). KT772_ERRO_DIGITOS. */
@@ -423,7 +448,7 @@ KT772_API int32_t KT772_CALL VEL_Autentica(const char* texto, char ModoResposta)
  * is collected or queued. 1, or the link layer's -1. */
 KT772_API int32_t KT772_CALL VEL_Guilhotina(void);
 /* Opens the cash drawer: 1B 70 "000" (5 bytes), written only like
- * VEL_Guilhotina. */
+ * VEL_Guilhotina. 1, or the link layer's -1. */
 KT772_API int32_t KT772_CALL VEL_AbreGaveta(void);
 
 /* ---- Summary map ------------------------------------------------------ */
