@@ -1,6 +1,8 @@
 // The library against the virtual printer: whole documents, reports, queries
 // and the summary map, through the real POSIX backend.
 #include <cstring>
+#include <poll.h>
+#include <termios.h>
 
 #include "Emulador.h"
 
@@ -160,4 +162,36 @@ TEST_F(Mapa120, LeDataEProprietarioDasConsultas)
 TEST_F(MapaOutraVersao, RecusaComAMensagem)
 {
     EXPECT_EQ(Monta(-1), Recusa);
+}
+
+// A serial device instead of a pseudo-terminal of its own: here the slave of a
+// pseudo-terminal this test holds the master of, as a null-modem cable would be.
+TEST(Dispositivo, ServeUmaLinhaExistente)
+{
+    const int mestre = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(mestre, 0);
+    ASSERT_EQ(grantpt(mestre), 0);
+    ASSERT_EQ(unlockpt(mestre), 0);
+    const std::string escravo = ptsname(mestre);
+    termios t{};
+    tcgetattr(mestre, &t);
+    cfmakeraw(&t);
+    tcsetattr(mestre, TCSANOW, &t);
+    Emulador e(LinkUnico(3), {"--device", escravo});
+    // No pseudo-terminal of its own: the link is never made. Give it a moment to open the device.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const uint8_t quadro[] = {0x1B, 0xC7};
+    ASSERT_EQ(write(mestre, quadro, 2), 2);
+    std::string resposta;
+    for (int i = 0; i < 50 && resposta.find('\r') == std::string::npos; ++i) {
+        pollfd p{mestre, POLLIN, 0};
+        if (poll(&p, 1, 100) > 0) {
+            char b[64];
+            const ssize_t n = read(mestre, b, sizeof b);
+            if (n > 0) resposta.append(b, std::size_t(n));
+        }
+    }
+    EXPECT_EQ(resposta, "\x06" "1.20\r");
+    e.para();
+    close(mestre);
 }

@@ -102,6 +102,10 @@ const char* TextoRecusa(Recusa r)
 
 EstadoImpressora::EstadoImpressora(std::string versao) : versao_(std::move(versao)), mf_(TamanhoMF, 0xFF)
 {
+    // The clock shows local time: the offset from UTC is part of the clock's own.
+    const std::time_t instante = std::time(nullptr);
+    std::tm local{};
+    if (localtime_r(&instante, &local)) deslocamentoRelogio_ = local.tm_gmtoff;
     cliche_ = {"  \x1BW1PADARIA P\xA4O DOURADO\x1BW0", "  RUA DAS FLORES, 100 - CENTRO",
                "  S\xA4O PAULO - SP", "  CNPJ 12.345.678/0001-90"};
     // Cliché lines are kept in the printer's code page (Ã is 0xA4 there), escapes and all.

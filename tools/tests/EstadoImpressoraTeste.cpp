@@ -313,3 +313,60 @@ TEST(Gravacao, ReproduzOQueGravou)
     EXPECT_TRUE(a[1].desliga);
     EXPECT_TRUE(r.responde({0x1B, 0xC8}, difere).empty());
 }
+
+TEST_F(Impressora, CancelarOCupomFechadoDesfazSeusTotais)
+{
+    CupomPago();
+    ASSERT_EQ(Recusa(Q(0xF3, "\xFF")), 0);
+    ASSERT_EQ(estado.totalAliquota(0), 500);
+    ASSERT_EQ(Envia(Q(0xCE)), "\x06" "000001\r");
+    EXPECT_EQ(estado.totalAliquota(0), 0);
+    EXPECT_EQ(estado.totalCodigo('I'), 0);
+    EXPECT_EQ(estado.totalCancelamentos(), 550);
+    EXPECT_EQ(estado.cancelados(), 1);
+    // Only once, and only while nothing came after the receipt.
+    EXPECT_EQ(Recusa(Q(0xCE)), int(Recusa::NadaACancelar));
+}
+
+TEST_F(Impressora, DocumentoNaoFiscalSomaNoSeuRegistrador)
+{
+    EXPECT_EQ(Recusa(Q(0xD9, "A0000000000000000000010000\xFF")), int(Recusa::RegistradorInexistente));
+    ASSERT_EQ(Envia(Q(0xE2, "+SUPRIMENTO           ")), "\x06" "A\r");
+    ASSERT_EQ(Envia(Q(0xE2, "+SUPRIMENTO           ")), "\x06" "A\r");   // the same name: the same register
+    // Option '2': a surcharge of 10,00 % on 100,00.
+    ASSERT_EQ(Recusa(Q(0xD9, "A21000" "00000000" "000000010000" "TROCO INICIAL\xFF")), 0);
+    EXPECT_EQ(estado.documento(), Documento::NaoFiscal);
+    EXPECT_EQ(estado.totalCupom(), 11000);
+    EXPECT_EQ(Recusa(Q(0xF3, "\xFF")), int(Recusa::PagamentoIncompleto));
+    ASSERT_EQ(Recusa(Q(0xF2, "A000000011000\xFF")), 0);
+    ASSERT_EQ(Recusa(Q(0xF3, "\xFF")), 0);
+    EXPECT_EQ(estado.registradores()[0].total, 11000);
+    EXPECT_EQ(estado.gnf(), 1);
+    const auto r = Consulta(estado, Q(0xF4));
+    EXPECT_EQ(Trecho(r, 39, 2), "01");
+    EXPECT_EQ(Trecho(r, 45, 2), "A+");
+}
+
+TEST_F(Impressora, RelatorioGerencialEChequeNaOrdem)
+{
+    EXPECT_EQ(Recusa(Q(0xD4)), int(Recusa::SemRelatorioX));
+    ASSERT_EQ(Recusa(Q(0xD3)), 0);
+    ASSERT_EQ(Recusa(Q(0xD5, "LINHA UM\xFF")), 0);
+    EXPECT_EQ(ultimo.impressao, std::vector<std::string>{"LINHA UM"});
+    EXPECT_EQ(Recusa(Q(0xC8)), int(Recusa::DocumentoAberto));
+    ASSERT_EQ(Recusa(Q(0xD4)), 0);
+
+    EXPECT_EQ(Recusa(Q(0x63, "SAO PAULO\xFF")), int(Recusa::SemCheque));
+    ASSERT_EQ(Recusa(Q(0x62, "341")), 0);
+    ASSERT_EQ(Recusa(Q(0x63, "SAO PAULO\xFF")), 0);
+    ASSERT_EQ(Recusa(Q(0x64, "31122026")), 0);
+    ASSERT_EQ(Recusa(Q(0x66, "FULANO DE TAL\xFF")), 0);
+    const auto info = Consulta(estado, Q(0x72));
+    EXPECT_EQ(Trecho(info, 2, 4), "1341");
+    ASSERT_EQ(Recusa(Q(0x76, "000000012345")), 0);
+    EXPECT_FALSE(estado.cheque().aberto);
+    bool valor = false;
+    for (const std::string& l : ultimo.impressao) valor |= l.find("123,45") != std::string::npos;
+    EXPECT_TRUE(valor);
+    EXPECT_EQ(Recusa(Q(0x76, "000000012345")), int(Recusa::SemCheque));
+}
