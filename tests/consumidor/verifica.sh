@@ -6,7 +6,9 @@
 set -euo pipefail
 build=$1; src=$2; emu=${3:-}
 tmp=$(mktemp -d)
-trap 'kill $emu_pid 2>/dev/null || true; rm -rf "$tmp"' EXIT
+# The settings text is read up to its 30th character: keep the port's path short.
+link="/tmp/ktc.$$"
+trap 'kill $emu_pid 2>/dev/null || true; rm -rf "$tmp"; rm -f "$link"' EXIT
 emu_pid=
 
 cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
@@ -19,10 +21,10 @@ PKG_CONFIG_PATH="$libdir/pkgconfig" cc -o "$tmp/pkg" "$src/tests/consumidor/cons
 
 settings=
 if [ -n "$emu" ] && [ -x "$emu" ]; then
-  "$emu" --link "$tmp/impressora" >"$tmp/emu.log" 2>&1 &
+  "$emu" --link "$link" >"$tmp/emu.log" 2>&1 &
   emu_pid=$!
-  for _ in $(seq 50); do [ -e "$tmp/impressora" ] && break; sleep 0.1; done
-  settings="$tmp/impressora:9600,n,8,1"
+  for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
+  settings="$link:9600,n,8,1"
 fi
 for prog in "$tmp/cmake/consumidor" "$tmp/pkg"; do
   LD_LIBRARY_PATH="$libdir" "$prog" $settings
