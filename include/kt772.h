@@ -91,7 +91,7 @@ extern "C" {
 #define KT772_ERRO_SEGUNDO_CARACTERE       0x20000025 /* second character of VEL_PersonaMens */
 #define KT772_ERRO_SELETOR_ALIQUOTA        0x20000026 /* selector of VEL_CargaAliquota */
 #define KT772_ERRO_LETRAS_INTERVENCAO      0x20000027 /* letters of VEL_Intervencao */
-#define KT772_ERRO_NUMERO                  0x20000028 /* intervention number, bank number, cheque amount */
+#define KT772_ERRO_NUMERO                  0x20000028 /* intervention number, bank number, cheque amount, bank table */
 #define KT772_ERRO_CANAL                   0x20000029 /* cheque channel */
 #define KT772_ERRO_ENDERECO_BLOCO          0x2000002C /* block address */
 #define KT772_ERRO_DIGITO_ESTENDIDA        0x2000003C /* digit of VEL_DescEstendida */

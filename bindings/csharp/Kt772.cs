@@ -45,7 +45,7 @@ namespace KT772_32
         public const int KT772_ERRO_SEGUNDO_CARACTERE     = 0x20000025;  // second character of VEL_PersonaMens
         public const int KT772_ERRO_SELETOR_ALIQUOTA      = 0x20000026;  // selector of VEL_CargaAliquota
         public const int KT772_ERRO_LETRAS_INTERVENCAO    = 0x20000027;  // letters of VEL_Intervencao
-        public const int KT772_ERRO_NUMERO                = 0x20000028;  // intervention number, bank number, cheque amount
+        public const int KT772_ERRO_NUMERO                = 0x20000028;  // intervention number, bank number, cheque amount, bank table
         public const int KT772_ERRO_CANAL                 = 0x20000029;  // cheque channel
         public const int KT772_ERRO_ENDERECO_BLOCO        = 0x2000002C;  // block address
         public const int KT772_ERRO_DIGITO_ESTENDIDA      = 0x2000003C;  // digit of VEL_DescEstendida

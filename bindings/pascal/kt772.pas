@@ -47,7 +47,7 @@ const
   KT772_ERRO_SEGUNDO_CARACTERE     = $20000025;  { second character of VEL_PersonaMens }
   KT772_ERRO_SELETOR_ALIQUOTA      = $20000026;  { selector of VEL_CargaAliquota }
   KT772_ERRO_LETRAS_INTERVENCAO    = $20000027;  { letters of VEL_Intervencao }
-  KT772_ERRO_NUMERO                = $20000028;  { intervention number, bank number, cheque amount }
+  KT772_ERRO_NUMERO                = $20000028;  { intervention number, bank number, cheque amount, bank table }
   KT772_ERRO_CANAL                 = $20000029;  { cheque channel }
   KT772_ERRO_ENDERECO_BLOCO        = $2000002C;  { block address }
   KT772_ERRO_DIGITO_ESTENDIDA      = $2000003C;  { digit of VEL_DescEstendida }
