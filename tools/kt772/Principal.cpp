@@ -148,13 +148,14 @@ public:
         if (falhou && erro) {
             const int32_t codigo = erro();
             const kt772::DescricaoErro* d = kt772::ProcuraErro(codigo);
-            if (codigo == antes && codigo != 0)
-                std::printf("  no code stored (the port or the heap failed); the last code is still 0x%08x\n",
-                            unsigned(codigo));
-            else if (d)
-                std::printf("  error 0x%08x %s: %s\n", unsigned(codigo), d->nome, d->significado);
+            // The register is never cleared: an unchanged code may be this call's or an earlier one's.
+            const char* nota = codigo == antes ? " (unchanged by this call: it may have stored none, as when"
+                                                 " the port or the heap fails)"
+                                               : "";
+            if (d)
+                std::printf("  error 0x%08x %s: %s%s\n", unsigned(codigo), d->nome, d->significado, nota);
             else
-                std::printf("  error 0x%08x%s\n", unsigned(codigo), codigo == 0 ? " (no code stored)" : "");
+                std::printf("  error 0x%08x%s\n", unsigned(codigo), codigo == 0 ? " (no code stored)" : nota);
         }
         if (esvazia) MostraFila();
         return falhou ? Falhou : Sucesso;
