@@ -5,6 +5,8 @@ pkgs=(cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-de
 pkgs+=(g++-mingw-w64-i686)  # the 32-bit Windows DLL: cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
 pkgs+=(libcli11-dev)  # the command line of the virtual printer and of the kt772 tool
 pkgs+=(python3 fp-compiler mono-mcs mono-runtime)  # the bindings: generator and checks, Pascal, C#
+# The stress checks: clang with its sanitizer and libFuzzer runtimes, valgrind.
+pkgs+=(clang libclang-rt-14-dev valgrind)
 missing=()
 for p in "${pkgs[@]}" "$@"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -9,3 +9,7 @@ ctest --test-dir build --output-on-failure -j "$(nproc)"
 
 # ---- Windows: KT772_32.dll cross-built with MinGW-w64 and tested under Wine ----
 bash scripts/test-windows.sh
+
+# ---- Stress checks: every test under ASan+UBSan (clang), a short run of each
+# fuzz target, valgrind over the end-to-end and unit tests.
+bash scripts/test-sanitizers.sh

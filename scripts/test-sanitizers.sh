@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The library under stress: every test built with clang's AddressSanitizer and
+# UndefinedBehaviorSanitizer (any report fails), a short run of each libFuzzer
+# target over its corpus, and valgrind's memcheck over the end-to-end and unit
+# tests of the ordinary build.
+#
+#   bash scripts/test-sanitizers.sh [asan] [fuzz] [valgrind]    (default: all three)
+#
+# Builds into build-asan/ (clang) and, for valgrind, build/ (the ordinary build
+# of scripts/test.sh). SEGUNDOS_FUZZ sets each target's run (default 20 s).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+etapas=("$@")
+[ ${#etapas[@]} -gt 0 ] || etapas=(asan fuzz valgrind)
+quer() { local e; for e in "${etapas[@]}"; do [ "$e" = "$1" ] && return 0; done; return 1; }
+
+bash scripts/deps.sh clang libclang-rt-14-dev valgrind
+
+nucleos=$(nproc)
+CLANG_C=$(command -v clang || command -v clang-14)
+CLANG_CXX=$(command -v clang++ || command -v clang++-14)
+
+# Any report ends the program with a failure; nothing is only printed.
+export ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS=report_objects=1
+
+if quer asan || quer fuzz; then
+  sanitizadores="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+  # The shared library links with --no-undefined, so the sanitizers' runtime is
+  # the shared one, for it and for every program alike.
+  runtime=$("$CLANG_CXX" --print-runtime-dir)
+  ligacao="$sanitizadores -shared-libsan -Wl,-rpath,$runtime"
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_C_COMPILER="$CLANG_C" -DCMAKE_CXX_COMPILER="$CLANG_CXX" \
+    -DCMAKE_C_FLAGS="$sanitizadores" -DCMAKE_CXX_FLAGS="$sanitizadores -O1" \
+    -DCMAKE_EXE_LINKER_FLAGS="$ligacao" -DCMAKE_SHARED_LINKER_FLAGS="$ligacao" \
+    -DKT772_FUZZ=ON >/dev/null
+  cmake --build build-asan
+fi
+
+if quer asan; then
+  echo "== unit, integration and end-to-end tests under ASan+UBSan"
+  ctest --test-dir build-asan --output-on-failure -j "$nucleos"
+fi
+
+if quer fuzz; then
+  segundos=${SEGUNDOS_FUZZ:-20}
+  for alvo in build-asan/fuzz/fuzz_*; do
+    [ -x "$alvo" ] || continue
+    nome=$(basename "$alvo")
+    corpus=fuzz/corpus/${nome#fuzz_}
+    echo "== $nome: ${segundos} s over $corpus"
+    # New inputs go to a scratch folder: the corpus in the repo stays as it is.
+    novos=$(mktemp -d)
+    "$alvo" -max_total_time="$segundos" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="build-asan/fuzz/$nome-" "$novos" "$corpus" 2>"build-asan/fuzz/$nome.log" || {
+      tail -n 60 "build-asan/fuzz/$nome.log"; rm -rf "$novos"; exit 1; }
+    grep -E '^stat::number_of_executed_units|^Done' "build-asan/fuzz/$nome.log" || true
+    rm -rf "$novos"
+  done
+fi
+
+if quer valgrind; then
+  # The ordinary build: valgrind cannot run what ASan instrumented.
+  if [ ! -f build/CMakeCache.txt ]; then
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  fi
+  cmake --build build
+  # Every test program of the end-to-end and unit tests, run once whole.
+  mapfile -t programas < <(ctest --test-dir build -N -V -L 'e2e|unidade' 2>/dev/null |
+    sed -n 's/^[0-9]*: Test command: \([^ ]*\).*/\1/p' | sort -u)
+  for p in "${programas[@]}"; do
+    case "$p" in */cmake|*/ctest) continue ;; esac
+    echo "== valgrind $(basename "$p")"
+    valgrind -q --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite,indirect \
+      --show-leak-kinds=definite,indirect --track-origins=yes --trace-children=yes \
+      --trace-children-skip='/bin/*,/usr/bin/*' \
+      "$p" --gtest_brief=1
+  done
+fi
+echo "== stress checks passed: ${etapas[*]}"
