@@ -42,7 +42,7 @@ fi
 
 if quer asan; then
   echo "== unit, integration and end-to-end tests under ASan+UBSan"
-  ctest --test-dir build-asan --output-on-failure -j "$nucleos"
+  ctest --test-dir build-asan --output-on-failure -j "$nucleos" -L '^(unidade|integracao|e2e|emulador)$'
 fi
 
 if quer fuzz; then

@@ -1,6 +1,7 @@
 // Every string twin does exactly what its command does with the same values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <string>
@@ -109,10 +110,15 @@ TEST_F(Gemeos, CadaGemeoFazOQueSeuComandoFaz)
             std::array<char, 6000> buffer1{}, buffer2{};
             std::vector<Argumento> diretos;
             std::vector<const char*> textos;
+            // A text given with a count (the frame of VEL_Envia, the bank table)
+            // is read for that many bytes: each text lies in a block that holds them.
+            std::vector<std::vector<char>> blocos;
             for (std::size_t i = 0; i < valores.size(); ++i) {
                 const bool buffer = e.tipos[i] == 'D';
-                diretos.push_back({buffer ? buffer1.data() : valores[i].texto.c_str(), valores[i].valor});
-                textos.push_back(buffer ? buffer2.data() : valores[i].texto.c_str());
+                blocos.emplace_back(1024, '\0');
+                std::copy(valores[i].texto.begin(), valores[i].texto.end(), blocos.back().begin());
+                diretos.push_back({buffer ? buffer1.data() : blocos.back().data(), valores[i].valor});
+                textos.push_back(buffer ? buffer2.data() : blocos.back().data());
             }
             // VEL_Resposta needs a block to take: one for each side.
             const Efeito comando = mede([&] {
