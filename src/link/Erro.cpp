@@ -30,7 +30,7 @@ const DescricaoErro TabelaErros[] = {
     KT772_ERRO(TEMPO_ESGOTADO, "the poll budget ran out before the reply was complete"),
     KT772_ERRO(INDICADOR_OU_SELETOR, "item sale flag not '0' or '1', or extended selector not '0' to '3'"),
     KT772_ERRO(ALIQUOTA, "the tax code is not valid"),
-    KT772_ERRO(DIGITOS, "a digit field holds a character that is not allowed or is too long"),
+    KT772_ERRO(DIGITOS, "a digit field is empty or holds a character that is not allowed"),
     KT772_ERRO(TEXTO_CAMPO, "a text field is not valid (replaced by the command's own code)"),
     KT772_ERRO(QUANTIDADE, "a quantity is not valid"),
     KT772_ERRO(PRIMEIRO_VALOR, "the first value of an item sale, or an item number, is not valid"),
