@@ -81,6 +81,22 @@ TEST_F(Impressora, LeituraDaMemoriaFiscalEspera)
     EXPECT_EQ(blocos.back().substr(blocos.back().size() - 2), "\xFF\r");
 }
 
+TEST_F(Impressora, ReducaoZEntraNaMemoriaFiscalPorData)
+{
+    ASSERT_EQ(VEL_ReducaoZ("221226235900", '2'), 1);
+    auto z = Blocos();
+    ASSERT_FALSE(z.empty());
+    EXPECT_EQ(z.back().substr(z.back().size() - 2), "\xFF\r");
+    // Type '0': a range of dates, collected as a long reply.
+    ASSERT_EQ(VEL_LeMF('0', "011226", "311226", '1'), 1);
+    const auto l = Blocos();
+    ASSERT_FALSE(l.empty());
+    std::string texto;
+    for (const std::string& b : l) texto += b;
+    EXPECT_NE(texto.find("DE 01/12/26"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("CRZ 0001"), std::string::npos) << texto;
+}
+
 TEST_F(Impressora, ConsultasRespondemUmBloco)
 {
     ASSERT_EQ(VEL_LeIdent('1'), 1);
