@@ -39,8 +39,8 @@ struct Acao {
 
 class PlanoFalhas {
 public:
-    static constexpr uint32_t IntervaloRajadas = 250;   // ms: more than one poll
-    static constexpr uint32_t AntesDeDesligar = 300;
+    static constexpr uint32_t IntervaloRajadas = 400;   // ms: several polls, so a loaded machine still sees a pause
+    static constexpr uint32_t AntesDeDesligar = 600;   // ms: the half reply is a block before the line drops
 
     // Adds a fault from its text form; false (and why) when it does not parse.
     bool adiciona(const std::string& texto, std::string& erro);
