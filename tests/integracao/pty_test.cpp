@@ -148,7 +148,8 @@ TEST_F(Pty, UmBlocoPassaIntactoNosDoisSentidos)
 
 TEST_F(Pty, RespostaLongaEmTresRajadas)
 {
-    ASSERT_EQ(Abre("baud=19200 parity=n data=8"), 1);
+    // Short enough that the whole text fits the 30 characters read even on /dev/pts/NNN.
+    ASSERT_EQ(Abre("baud=19200 data=8"), 1);
     const Bytes quadro = {0x1B, 0x55};
     const std::vector<Bytes> rajadas = {Repete(300, 'a'), Repete(200, 'b'), Junta(Texto("fim"), {0xFF, 0x0D})};
     impressora.Atende([&](Impressora& i) {
