@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds KT772_32.dll for 32-bit Windows (build-win32/) and runs its tests
-# under Wine: the export table, a program linked with the import library, and
-# the scenarios on COM7 against the virtual printer. Installs what is missing.
+# Builds KT772_32.dll for 32-bit Windows (build-win32/) and for 64-bit Windows
+# (build-win64/) and runs the tests of each under Wine, in a 32-bit and a
+# 64-bit prefix: the export table, a program linked with the import library,
+# and the scenarios on COM7 against the virtual printer. Installs what is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +12,7 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
   $SUDO dpkg --add-architecture i386
   $SUDO apt-get update -q
 fi
-bash scripts/deps.sh wine wine32:i386 g++-mingw-w64-i686
+bash scripts/deps.sh wine wine32:i386 wine64 g++-mingw-w64-i686 g++-mingw-w64-x86-64
 
 # The virtual printer runs on this machine: it comes from the native build.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -42,3 +43,4 @@ testa() {
 }
 
 testa build-win32 mingw-i686.cmake win32
+testa build-win64 mingw-x86_64.cmake win64

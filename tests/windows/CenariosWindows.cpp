@@ -442,12 +442,16 @@ int main(int argc, char** argv)
     Configuracao = Porta + ":9600,n,8,1";
     std::setvbuf(stdout, nullptr, _IONBF, 0);
 
-    // By name, from the program's folder, as an application finds it.
+    // By name, from the program's folder, as an application finds it: a
+    // 64-bit process loads only the 64-bit build of the same file name.
     Dll = LoadLibraryA("KT772_32.dll");
     if (Dll == nullptr) {
-        std::printf("KT772_32.dll not loaded (error %lu)\n", GetLastError());
+        std::printf("KT772_32.dll not loaded in a %u-bit process (error %lu)\n",
+                    unsigned(sizeof(void*) * 8), GetLastError());
         return 1;
     }
+    std::printf("KT772_32.dll loaded in a %u-bit process%s\n", unsigned(sizeof(void*) * 8),
+                SobWine() ? " under Wine" : "");
 
     int passaram = 0, falharam = 0, pulados = 0;
     for (const Cenario& c : Cenarios) {

@@ -57,8 +57,15 @@ if [ "${#impressora[@]}" -gt 0 ]; then
   rm -f "$saida"
 fi
 
-# From the program's folder, where the DLL is.
+# From the program's folder, where the DLL is. Its output goes through a file:
+# the helper processes Wine starts with it would hold a pipe open until the
+# server ends.
 programa=$1
 shift
+registro=$(mktemp)
 cd "$(dirname "$programa")"
-"$wine" "./$(basename "$programa")" "$@"
+resultado=0
+"$wine" "./$(basename "$programa")" "$@" >"$registro" 2>&1 || resultado=$?
+cat "$registro"
+rm -f "$registro"
+exit "$resultado"
