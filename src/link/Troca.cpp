@@ -64,9 +64,10 @@ int32_t Envia(const char* quadro, uint32_t comprimento, char modoResposta)
     if (porta == ManipuladorInvalido) return DefineErro(KT772_ERRO_PORTA_FECHADA);
     ServicosSerie& s = Servicos();
 
-    // All bytes or a failed write: a frame cut short is no frame.
+    // All bytes or a failed write: a frame cut short is no frame. Bytes to
+    // write from no frame at all fail as a write does, before the port sees them.
     if (comprimento != 0 &&
-        !s.escreve(porta, reinterpret_cast<const uint8_t*>(quadro), comprimento)) {
+        (quadro == nullptr || !s.escreve(porta, reinterpret_cast<const uint8_t*>(quadro), comprimento))) {
         return -1;
     }
     if (modoResposta == '0') return 1;
