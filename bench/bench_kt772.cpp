@@ -1,7 +1,7 @@
 // The library against the limits its protocol sets. Every benchmark reports
-// its figure as `razao`: the measured value over its limit (at most 1 passes,
-// or the limit's own ratio where the limit is stated as one). Run them side by
-// side with `bash scripts/bench.sh`; bench/RESULTS.md keeps the figures.
+// its figure as `razao`, the measured value over its bound, beside `limite`,
+// the most that figure may reach (1 where the bound is itself the limit). Run
+// them side by side with `bash scripts/bench.sh`; bench/RESULTS.md keeps the figures.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -192,6 +192,7 @@ void MedeComando(benchmark::State& state, Chamada chamada)
     for (auto _ : state) benchmark::DoNotOptimize(chamada());
     const double porChamada = Segundos(inicio, Relogio::now()) / static_cast<double>(state.iterations());
     state.counters["razao"] = porChamada / LimiteComando;
+    state.counters["limite"] = 1;
     state.counters["bytes"] = static_cast<double>(p.porta.escritos) / static_cast<double>(state.iterations());
 }
 
@@ -209,6 +210,7 @@ void ComandoMaior_FechaCupom(benchmark::State& state)
 BENCHMARK(ComandoMaior_FechaCupom)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // ---- Exchanges over a pseudo-terminal, real time ---------------------------
+// razao is the measured time over the protocol's bound; limite what it may reach.
 constexpr double Consulta = 0.1;  // the fixed pause between polls
 
 #ifdef KT772_EMULADOR
@@ -231,6 +233,7 @@ void TrocaModo1_Pty(benchmark::State& state)
         pior = std::max(pior, t);
     }
     state.counters["razao"] = soma / static_cast<double>(state.iterations()) / (2 * Consulta);
+    state.counters["limite"] = 1.02;
     state.counters["razao_pior"] = pior / (2 * Consulta);
 }
 BENCHMARK(TrocaModo1_Pty)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -252,6 +255,7 @@ void CpuEmTempoEsgotado_Pty(benchmark::State& state)
     }
     state.counters["cpu_ms"] = cpu / static_cast<double>(state.iterations()) * 1e3;
     state.counters["razao"] = cpu / static_cast<double>(state.iterations()) / 10e-3;
+    state.counters["limite"] = 1;
 }
 BENCHMARK(CpuEmTempoEsgotado_Pty)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -281,7 +285,8 @@ void MapaResumo_Pty(benchmark::State& state, const char* firmware)
     unlink(registro.c_str());
     const double trocas = quadros / static_cast<double>(state.iterations());
     state.counters["trocas"] = trocas;
-    state.counters["razao"] = soma / static_cast<double>(state.iterations()) / (trocas * 2 * Consulta) / 1.05;
+    state.counters["razao"] = soma / static_cast<double>(state.iterations()) / (trocas * 2 * Consulta);
+    state.counters["limite"] = 1.05;
 }
 BENCHMARK_CAPTURE(MapaResumo_Pty, firmware120, "1.20")->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MapaResumo_Pty, firmware110, "1.10")->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -293,7 +298,9 @@ BENCHMARK_CAPTURE(MapaResumo_Pty, firmware110, "1.10")->Iterations(3)->UseRealTi
 void RespostaLongaModo2_Pty(benchmark::State& state)
 {
     constexpr std::size_t Total = 200 * 1024;
-    constexpr std::size_t Rajada = 20 * 1024;
+    // Not a multiple of 5120: a block that fills the buffer is stored without
+    // its marker being looked for, so the marker must fall in a block ended by a pause.
+    constexpr std::size_t Rajada = 20000;
     constexpr double PorByte = 10.0 / 115200;
     constexpr auto Intervalo = std::chrono::milliseconds(250);  // more than a poll: each burst a block
 
@@ -347,7 +354,10 @@ void RespostaLongaModo2_Pty(benchmark::State& state)
         const int32_t r = VEL_Envia(reinterpret_cast<const char*>(pedido), sizeof pedido, '2');
         const double t = Segundos(t0, Relogio::now());
         impressora.join();
-        if (r != 1) state.SkipWithError("the long reply failed");
+        if (r != 1) {
+            std::fprintf(stderr, "result %d, code 0x%x, %d blocks\n", r, VEL_Erro(), VEL_Status());
+            state.SkipWithError("the long reply failed");
+        }
         std::size_t recebidos = 0;
         std::vector<char> b(8192);
         while (VEL_Status() > 0) recebidos += static_cast<std::size_t>(VEL_Resposta(b.data(), 8192));
@@ -358,7 +368,8 @@ void RespostaLongaModo2_Pty(benchmark::State& state)
     VEL_FechaSerial();
     close(mestre);
     state.counters["envio_s"] = (limite / static_cast<double>(state.iterations())) - 2 * Consulta;
-    state.counters["razao"] = soma / limite / 1.02;
+    state.counters["razao"] = soma / limite;
+    state.counters["limite"] = 1.02;
 }
 BENCHMARK(RespostaLongaModo2_Pty)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -374,6 +385,7 @@ void Heap1000Blocos(benchmark::State& state)
         const std::size_t depois = mallinfo2().uordblks;
         state.counters["heap_MB"] = static_cast<double>(depois - antes) / 1e6;
         state.counters["razao"] = static_cast<double>(depois - antes) / 5.3e6;
+        state.counters["limite"] = 1;
         state.counters["blocos"] = VEL_Status();
     }
 }
@@ -403,6 +415,7 @@ void ResidenteEm100000Comandos(benchmark::State& state)
         const double crescimento = static_cast<double>(Residente()) - static_cast<double>(aquecido);
         state.counters["crescimento_KiB"] = crescimento / 1024;
         state.counters["razao"] = std::max(0.0, crescimento) / (64 * 1024);
+        state.counters["limite"] = 1;
     }
 }
 BENCHMARK(ResidenteEm100000Comandos)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The benchmarks, side by side in one run (about a minute): each prints its
-# figure as `razao`, the measured value over its limit. Not part of CI.
+# The benchmarks, side by side in one run (under a minute): each prints its
+# figure as `razao`, the measured value over its bound, beside `limite`, the
+# most it may reach. Not part of CI.
 #   bash scripts/bench.sh [benchmark options, e.g. --benchmark_filter=Comando]
 set -euo pipefail
 cd "$(dirname "$0")/.."
