@@ -42,7 +42,18 @@ fi
 
 if quer asan; then
   echo "== unit, integration and end-to-end tests under ASan+UBSan"
-  ctest --test-dir build-asan --output-on-failure -j "$nucleos" -L '^(unidade|integracao|e2e|emulador)$'
+  # Reports go to files, so that those of child processes (the virtual
+  # printer the end-to-end tests start) count as well as the tests' own.
+  informes=$PWD/build-asan/informes
+  rm -rf "$informes"; mkdir -p "$informes"
+  estado=0
+  ASAN_OPTIONS=$ASAN_OPTIONS:log_path=$informes/asan UBSAN_OPTIONS=$UBSAN_OPTIONS:log_path=$informes/ubsan \
+    ctest --test-dir build-asan --output-on-failure -j "$nucleos" -L '^(unidade|integracao|e2e|emulador)$' || estado=$?
+  if compgen -G "$informes/*" >/dev/null; then
+    for f in "$informes"/*; do echo "---- $f"; head -n 60 "$f"; done
+    estado=1
+  fi
+  [ "$estado" -eq 0 ] || exit "$estado"
 fi
 
 if quer fuzz; then
@@ -71,13 +82,26 @@ if quer valgrind; then
   # Every test program of the end-to-end and unit tests, run once whole.
   mapfile -t programas < <(ctest --test-dir build -N -V -L 'e2e|unidade' 2>/dev/null |
     sed -n 's/^[0-9]*: Test command: \([^ ]*\).*/\1/p' | sort -u)
+  # One log per process, children included (the virtual printer): any error
+  # or definite or indirect leak in any of them fails the run.
+  registros=$PWD/build/valgrind
   for p in "${programas[@]}"; do
     case "$p" in */cmake|*/ctest) continue ;; esac
     echo "== valgrind $(basename "$p")"
-    valgrind -q --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite,indirect \
+    rm -rf "$registros"; mkdir -p "$registros"
+    estado=0
+    valgrind --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite,indirect \
       --show-leak-kinds=definite,indirect --track-origins=yes --trace-children=yes \
-      --trace-children-skip='/bin/*,/usr/bin/*' \
-      "$p" --gtest_brief=1
+      --trace-children-skip='/bin/*,/usr/bin/*' --log-file="$registros/%p.log" \
+      "$p" --gtest_brief=1 || estado=$?
+    # A log without a summary is a child that went on to run a program not
+    # traced (the shell of popen): nothing of it ran under valgrind.
+    ruins=$(grep -l 'ERROR SUMMARY: [1-9]' "$registros"/*.log || true)
+    if [ "$estado" -ne 0 ] || [ -n "$ruins" ]; then
+      for f in ${ruins:-"$registros"/*.log}; do echo "---- $f"; head -n 80 "$f"; done
+      exit 1
+    fi
+    echo "$(grep -l 'ERROR SUMMARY: 0 errors' "$registros"/*.log | wc -l) processes, no error, no leak"
   done
 fi
 echo "== stress checks passed: ${etapas[*]}"
