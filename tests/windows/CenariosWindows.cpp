@@ -32,7 +32,7 @@ struct Falha {
     std::string texto;
 };
 struct Pulo {
-    std::string nome;
+    std::string motivo;
 };
 
 std::vector<std::string> Falhas;  // of the scenario that runs
@@ -59,7 +59,7 @@ template <typename F>
 F Busca(const char* nome)
 {
     FARPROC p = GetProcAddress(Dll, nome);
-    if (p == nullptr) throw Pulo{nome};
+    if (p == nullptr) throw Pulo{std::string("the DLL does not export ") + nome};
     return reinterpret_cast<F>(reinterpret_cast<void*>(p));
 }
 
@@ -203,6 +203,56 @@ void CenarioConfiguracaoRecusada()
         UmaResposta(VEL_LeIdent('1'));
         VERIFICA_IGUAL(VEL_FechaSerial(), 1);
     }
+}
+
+// The line as the port holds it, read through a second handle: Wine lets a
+// serial device be opened twice and reads the settings back from the
+// device, so what the library applied shows there.
+DCB LinhaEmVigor()
+{
+    HANDLE h = CreateFileA(Porta.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    EXIGE(h != INVALID_HANDLE_VALUE);
+    DCB d {};
+    d.DCBlength = sizeof d;
+    BOOL lida = GetCommState(h, &d);
+    CloseHandle(h);
+    EXIGE(lida);
+    return d;
+}
+
+void CenarioLinhaAplicada()
+{
+    FUNCAO(VEL_AbreSerial);
+    FUNCAO(VEL_FechaSerial);
+    FUNCAO(VEL_LeIdent);
+    if (!SobWine()) throw Pulo{"Windows does not open the port a second time to read the line back"};
+
+    // The speed and stop bits of the text reach the line; the XON/XOFF and
+    // CTS flow control that the text asks for are forced off. (A
+    // pseudo-terminal keeps 8 data bits and no parity whatever is set.)
+    VERIFICA_IGUAL(VEL_AbreSerial((Porta + ":4800,n,8,2,x").c_str()), 1);
+    DCB d = LinhaEmVigor();
+    VERIFICA_IGUAL(d.BaudRate, 4800);
+    VERIFICA_IGUAL(d.StopBits, TWOSTOPBITS);
+    VERIFICA_IGUAL(d.fOutX, 0);
+    VERIFICA_IGUAL(d.fInX, 0);
+    UmaResposta(VEL_LeIdent('1'));
+    VERIFICA_IGUAL(VEL_FechaSerial(), 1);
+
+    VERIFICA_IGUAL(VEL_AbreSerial((Porta + ":baud=19200 octs=on xon=on").c_str()), 1);
+    d = LinhaEmVigor();
+    VERIFICA_IGUAL(d.BaudRate, 19200);
+    VERIFICA_IGUAL(d.StopBits, ONESTOPBIT);
+    VERIFICA_IGUAL(d.fOutxCtsFlow, 0);
+    VERIFICA_IGUAL(d.fOutX, 0);
+    UmaResposta(VEL_LeIdent('1'));
+    VERIFICA_IGUAL(VEL_FechaSerial(), 1);
+
+    // A text the parser refuses applies nothing: the line keeps its speed.
+    VERIFICA_IGUAL(VEL_AbreSerial((Porta + ":1200,n,8,1").c_str()), 1);
+    VERIFICA_IGUAL(VEL_AbreSerial((Porta + ":2400,n,8,1,z").c_str()), -1);
+    VERIFICA_IGUAL(LinhaEmVigor().BaudRate, 1200);
+    VERIFICA_IGUAL(VEL_FechaSerial(), 1);
 }
 
 void CenarioCupom()
@@ -412,6 +462,7 @@ struct Cenario {
 const Cenario Cenarios[] = {
     {"porta", CenarioPorta},
     {"configuracao", CenarioConfiguracaoRecusada},
+    {"linha", CenarioLinhaAplicada},
     {"cupom", CenarioCupom},
     {"relatorios", CenarioRelatorios},
     {"resposta_longa", CenarioRespostaLongaEnvia},
@@ -462,7 +513,7 @@ int main(int argc, char** argv)
         } catch (const Falha& f) {
             Falhas.push_back(f.texto + " (scenario stopped)");
         } catch (const Pulo& p) {
-            std::printf("[ SKIPPED ] %s: the DLL does not export %s\n", c.nome, p.nome.c_str());
+            std::printf("[ SKIPPED ] %s: %s\n", c.nome, p.motivo.c_str());
             ++pulados;
             continue;
         }
