@@ -7,7 +7,8 @@
 //   - after 1 every frame written is 1 to 512 bytes and starts with 0x1B, but
 //     for the documented exceptions (0x08 alone, 0x1D 0xFF, the caller's own
 //     bytes given to VEL_Envia and as the bank table), and an export always
-//     sends the same command bytes, through its twin too.
+//     sends the same command bytes, through its twin too (and the same length
+//     when it takes only characters).
 #include <cstdint>
 #include <map>
 #include <string>
@@ -186,7 +187,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, std::size_t n)
         else if (nome == "VEL_LeStatus") EXIGE(b == (Bytes{0x1D, 0xFF}));
         else EXIGE(b[0] == 0x1B && b.size() >= 2);
         if (nome == "VEL_MontaMapaResumo") continue;  // a sequence of queries
-        const Bytes cabeca(b.begin(), b.begin() + std::min<std::size_t>(2, b.size()));
+        // The command bytes never change; nor does the length when only
+        // characters are given (fixed frames).
+        Bytes cabeca(b.begin(), b.begin() + std::min<std::size_t>(2, b.size()));
+        if (std::string(e.tipos).find_first_not_of('C') == std::string::npos)
+            cabeca.push_back(static_cast<uint8_t>(b.size()));
         auto [vista, nova] = CabecasVistas().try_emplace(nome + "#" + std::to_string(q), cabeca);
         EXIGE(nova || vista->second == cabeca);
     }
