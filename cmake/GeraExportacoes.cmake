@@ -1,7 +1,8 @@
 # Makes, from the one list of exports, the string twins and a table of callers
 # that the tests, the fuzzers and the command-line tool use.
 #   cmake -DLISTA=<ListaExportacoes.h> -DSAIDA=<folder> -P GeraExportacoes.cmake
-file(STRINGS "${LISTA}" linhas REGEX "^KT772_EXPORTA\\(")
+include(${CMAKE_CURRENT_LIST_DIR}/ListaExportacoes.cmake)
+kt772_linhas_exportacoes("${LISTA}" linhas)
 
 set(tipoC_T "const char*")
 set(tipoC_D "char*")
@@ -46,9 +47,7 @@ string(APPEND tabela "inline constexpr ChamadaExportacao TabelaExportacoes[] = {
 
 set(quantas 0)
 foreach(linha IN LISTS linhas)
-  if(NOT linha MATCHES "^KT772_EXPORTA\\(([A-Za-z0-9]+), *\"([A-Z]*)\", *([01])\\)")
-    message(FATAL_ERROR "unreadable line in the export list: ${linha}")
-  endif()
+  string(REGEX MATCH "${KT772_LINHA_EXPORTACAO}" _ "${linha}")
   set(nome "${CMAKE_MATCH_1}")
   set(tipos "${CMAKE_MATCH_2}")
   set(gemeo "${CMAKE_MATCH_3}")

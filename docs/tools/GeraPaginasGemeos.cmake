@@ -17,7 +17,8 @@ if(NOT DOCS)
   set(DOCS "${raiz}/docs")
 endif()
 
-file(STRINGS "${LISTA}" linhas REGEX "^KT772_EXPORTA\\(")
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ListaExportacoes.cmake)
+kt772_linhas_exportacoes("${LISTA}" linhas)
 file(READ "${CABECALHO}" cabecalho)
 
 # How a twin turns each kind of text into its command's argument.
@@ -31,9 +32,7 @@ set(conversao_B "read as a decimal number, of which the low 8 bits are passed as
 set(falhas "")
 set(quantas 0)
 foreach(linha IN LISTS linhas)
-  if(NOT linha MATCHES "^KT772_EXPORTA\\(([A-Za-z0-9]+), *\"([A-Z]*)\", *([01])\\)")
-    message(FATAL_ERROR "unreadable line in ${LISTA}: ${linha}")
-  endif()
+  string(REGEX MATCH "${KT772_LINHA_EXPORTACAO}" _ "${linha}")
   set(nome "${CMAKE_MATCH_1}")
   set(tipos "${CMAKE_MATCH_2}")
   if(NOT CMAKE_MATCH_3)

@@ -1,16 +1,8 @@
 # Checks the exported surface against the one list of exports: the header
 # declares, the .def lists and the shared library exports exactly its names.
 #   -DLISTA= -DCABECALHO= -DDEF= [-DBIBLIOTECA= -DNM=]
-file(STRINGS "${LISTA}" linhas REGEX "^KT772_EXPORTA\\(")
-set(esperados "")
-foreach(linha IN LISTS linhas)
-  string(REGEX MATCH "^KT772_EXPORTA\\(([A-Za-z0-9]+), *\"[A-Z]*\", *([01])\\)" _ "${linha}")
-  list(APPEND esperados "VEL_${CMAKE_MATCH_1}")
-  if(CMAKE_MATCH_2)
-    list(APPEND esperados "VEL_s${CMAKE_MATCH_1}")
-  endif()
-endforeach()
-list(SORT esperados)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ListaExportacoes.cmake)
+kt772_nomes_exportados("${LISTA}" esperados)
 list(LENGTH esperados n)
 
 set(falhas 0)

@@ -2,16 +2,8 @@
 # exactly the listed names, undecorated, and it imports only KERNEL32.dll and
 # msvcrt.dll (no MinGW runtime DLL to ship beside it).
 #   cmake -DLISTA=<ListaExportacoes.h> -DDLL=<KT772_32.dll> -DOBJDUMP= -P VerificaExportacoesDll.cmake
-file(STRINGS "${LISTA}" linhas REGEX "^KT772_EXPORTA\\(")
-set(esperados "")
-foreach(linha IN LISTS linhas)
-  string(REGEX MATCH "^KT772_EXPORTA\\(([A-Za-z0-9]+), *\"[A-Z]*\", *([01])\\)" _ "${linha}")
-  list(APPEND esperados "VEL_${CMAKE_MATCH_1}")
-  if(CMAKE_MATCH_2)
-    list(APPEND esperados "VEL_s${CMAKE_MATCH_1}")
-  endif()
-endforeach()
-list(SORT esperados)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ListaExportacoes.cmake)
+kt772_nomes_exportados("${LISTA}" esperados)
 
 execute_process(COMMAND ${OBJDUMP} -p "${DLL}" OUTPUT_VARIABLE saida RESULT_VARIABLE r)
 if(NOT r EQUAL 0)
