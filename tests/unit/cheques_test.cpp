@@ -6,69 +6,74 @@
 #include <climits>
 #include <string>
 
-#include "ComandoTeste.h"
+#include "CasosComando.h"
 
-namespace kt772::teste {
+namespace kt772 {
 namespace {
 
 std::string X(std::size_t n) { return std::string(n, 'x'); }
 
-class ChequeComTexto : public ComandoComTexto {};
+class ChequeComTexto : public QuadroDoComando {};
+class ChequeComTextoRecusado : public RecusaDoComando {};
 
-TEST_P(ChequeComTexto, QuadroOuRecusa) { Verifica(); }
+TEST_P(ChequeComTexto, QuadroEColheita) { VerificaQuadroModoUm(); }
+TEST_P(ChequeComTextoRecusado, NadaChegaAPorta) { VerificaRecusa(); }
+
+INSTANTIATE_TEST_SUITE_P(Cheques, ChequeComTexto, ::testing::Values(
+    // Digit fields: right-aligned, '0'-filled, the extra leading characters dropped unseen.
+    CasoQuadro{"BancoUmDigito",       ChamaComTexto(VEL_ChqBanco, "1"),      "\x1B" "b001"},
+    CasoQuadro{"BancoCortado",        ChamaComTexto(VEL_ChqBanco, "x2341"),  "\x1B" "b341"},
+    CasoQuadro{"ValorDozeDigitos",    ChamaComTexto(VEL_ChqValor, "12345"),  "\x1B" "v000000012345"},
+    CasoQuadro{"ValorCheio",          ChamaComTexto(VEL_ChqValor, "999999999999"), "\x1B" "v999999999999"},
+    CasoQuadro{"CorrigeBanco",        ChamaComTexto(VEL_ChqCorrigeBanco, "7"), "\x1B" "g" + std::string(28, '0') + "7"},
+    CasoQuadro{"CorrigeBancoCheio",   ChamaComTexto(VEL_ChqCorrigeBanco, "12345678901234567890123456789"),
+               "\x1B" "g" "12345678901234567890123456789"},
+    // Terminated texts: the frame ends at the terminator 0xFF.
+    CasoQuadro{"CidadeVazia",         ChamaComTexto(VEL_ChqCidade, ""),      "\x1B" "c\xFF"},
+    CasoQuadro{"CidadeNula",          ChamaComTexto(VEL_ChqCidade, std::nullopt), "\x1B" "c\xFF"},
+    CasoQuadro{"Cidade",              ChamaComTexto(VEL_ChqCidade, "CURITIBA"), "\x1B" "cCURITIBA\xFF"},
+    CasoQuadro{"CidadeLatin1",        ChamaComTexto(VEL_ChqCidade, "S\xC3O PAULO"), "\x1B" "cS\xC3O PAULO\xFF"},
+    CasoQuadro{"CidadeQueEnche",      ChamaComTexto(VEL_ChqCidade, X(24)),   "\x1B" "c" + X(24) + "\xFF"},
+    CasoQuadro{"CidadeCortada",       ChamaComTexto(VEL_ChqCidade, X(30)),   "\x1B" "c" + X(24) + "\xFF"},
+    CasoQuadro{"CidadeComTerminador", ChamaComTexto(VEL_ChqCidade, "AB\xFF" "CD"), "\x1B" "cAB\xFF"},
+    CasoQuadro{"FavorecidoQueEnche",  ChamaComTexto(VEL_ChqFavorecido, X(64)), "\x1B" "f" + X(64) + "\xFF"},
+    CasoQuadro{"FavorecidoCortado",   ChamaComTexto(VEL_ChqFavorecido, X(80)), "\x1B" "f" + X(64) + "\xFF"},
+    CasoQuadro{"FavorecidoComQuebra", ChamaComTexto(VEL_ChqFavorecido, "A\nB"), "\x1B" "fA\nB\xFF"},
+    // The date: DDMMYYYY, a real day from 1990 on; characters past eight ignored.
+    CasoQuadro{"Data",                ChamaComTexto(VEL_ChqData, "01022003"), "\x1B" "d01022003"},
+    CasoQuadro{"DataBissexta",        ChamaComTexto(VEL_ChqData, "29022004"), "\x1B" "d29022004"},
+    CasoQuadro{"DataComHora",         ChamaComTexto(VEL_ChqData, "0102200312"), "\x1B" "d01022003"}),
+    NomeDoCaso());
 
 constexpr int32_t Numero = KT772_ERRO_NUMERO;
 constexpr int32_t Texto_ = KT772_ERRO_TEXTO_COMANDO;
 constexpr int32_t Data = KT772_ERRO_DATA_HORA;
 
-INSTANTIATE_TEST_SUITE_P(Cheques, ChequeComTexto, ::testing::Values(
-    // Digit fields: right-aligned, '0'-filled, the extra leading characters dropped unseen.
-    CasoTexto{"BancoUmDigito",          VEL_ChqBanco, "1",      B("\x1B" "b001")},
-    CasoTexto{"BancoCortado",           VEL_ChqBanco, "x2341",  B("\x1B" "b341")},
-    CasoTexto{"BancoLetra",             VEL_ChqBanco, "3a1",    {}, Numero},
-    CasoTexto{"BancoVazio",             VEL_ChqBanco, "",       {}, Numero},
-    CasoTexto{"BancoNulo",              VEL_ChqBanco, std::nullopt, {}, Numero},
-    CasoTexto{"ValorDozeDigitos",       VEL_ChqValor, "12345",  B("\x1B" "v000000012345")},
-    CasoTexto{"ValorCheio",             VEL_ChqValor, "999999999999", B("\x1B" "v999999999999")},
-    CasoTexto{"ValorComVirgula",        VEL_ChqValor, "123,45", {}, Numero},
-    CasoTexto{"ValorVazio",             VEL_ChqValor, "",       {}, Numero},
-    CasoTexto{"CorrigeBanco",           VEL_ChqCorrigeBanco, "7", B("\x1B" "g" + std::string(28, '0') + "7")},
-    CasoTexto{"CorrigeBancoCheio",      VEL_ChqCorrigeBanco, "12345678901234567890123456789",
-              B("\x1B" "g" "12345678901234567890123456789")},
-    CasoTexto{"CorrigeBancoHifen",      VEL_ChqCorrigeBanco, "1-2", {}, KT772_ERRO_DIGITOS},
-    CasoTexto{"CorrigeBancoVazio",      VEL_ChqCorrigeBanco, "",    {}, KT772_ERRO_DIGITOS},
-    // Terminated texts: the frame ends at the terminator 0xFF.
-    CasoTexto{"CidadeVazia",            VEL_ChqCidade, "",      B("\x1B" "c\xFF")},
-    CasoTexto{"CidadeNula",             VEL_ChqCidade, std::nullopt, B("\x1B" "c\xFF")},
-    CasoTexto{"Cidade",                 VEL_ChqCidade, "CURITIBA", B("\x1B" "cCURITIBA\xFF")},
-    CasoTexto{"CidadeLatin1",           VEL_ChqCidade, "S\xC3O PAULO", B("\x1B" "cS\xC3O PAULO\xFF")},
-    CasoTexto{"CidadeQueEnche",         VEL_ChqCidade, X(24),   B("\x1B" "c" + X(24) + "\xFF")},
-    CasoTexto{"CidadeCortada",          VEL_ChqCidade, X(30),   B("\x1B" "c" + X(24) + "\xFF")},
-    CasoTexto{"CidadeComTerminador",    VEL_ChqCidade, "AB\xFF" "CD", B("\x1B" "cAB\xFF")},
-    CasoTexto{"CidadeComTabulacao",     VEL_ChqCidade, "A\tB",  {}, Texto_},
-    CasoTexto{"FavorecidoQueEnche",     VEL_ChqFavorecido, X(64), B("\x1B" "f" + X(64) + "\xFF")},
-    CasoTexto{"FavorecidoCortado",      VEL_ChqFavorecido, X(80), B("\x1B" "f" + X(64) + "\xFF")},
-    CasoTexto{"FavorecidoComQuebra",    VEL_ChqFavorecido, "A\nB", B("\x1B" "fA\nB\xFF")},
-    CasoTexto{"FavorecidoControle",     VEL_ChqFavorecido, "A\x01", {}, Texto_},
-    // The date: DDMMYYYY, a real day from 1990 on; characters past eight ignored.
-    CasoTexto{"Data",                   VEL_ChqData, "01022003", B("\x1B" "d01022003")},
-    CasoTexto{"DataBissexta",           VEL_ChqData, "29022004", B("\x1B" "d29022004")},
-    CasoTexto{"DataComHora",            VEL_ChqData, "0102200312", B("\x1B" "d01022003")},
-    CasoTexto{"DataNaoBissexta",        VEL_ChqData, "29022003", {}, Data},
-    CasoTexto{"DataAntesDe1990",        VEL_ChqData, "01011989", {}, Data},
-    CasoTexto{"DataAnoDeDoisDigitos",   VEL_ChqData, "010203",   {}, Data},
-    CasoTexto{"DataComBarras",          VEL_ChqData, "01/02/2003", {}, Data},
-    CasoTexto{"DataVazia",              VEL_ChqData, "",         {}, Data}),
-    NomeDoCaso<CasoTexto>);
+INSTANTIATE_TEST_SUITE_P(Cheques, ChequeComTextoRecusado, ::testing::Values(
+    CasoRecusa{"BancoLetra",           ChamaComTexto(VEL_ChqBanco, "3a1"),          Numero},
+    CasoRecusa{"BancoVazio",           ChamaComTexto(VEL_ChqBanco, ""),             Numero},
+    CasoRecusa{"BancoNulo",            ChamaComTexto(VEL_ChqBanco, std::nullopt),   Numero},
+    CasoRecusa{"ValorComVirgula",      ChamaComTexto(VEL_ChqValor, "123,45"),       Numero},
+    CasoRecusa{"ValorVazio",           ChamaComTexto(VEL_ChqValor, ""),             Numero},
+    CasoRecusa{"CorrigeBancoHifen",    ChamaComTexto(VEL_ChqCorrigeBanco, "1-2"),   KT772_ERRO_DIGITOS},
+    CasoRecusa{"CorrigeBancoVazio",    ChamaComTexto(VEL_ChqCorrigeBanco, ""),      KT772_ERRO_DIGITOS},
+    CasoRecusa{"CidadeComTabulacao",   ChamaComTexto(VEL_ChqCidade, "A\tB"),        Texto_},
+    CasoRecusa{"FavorecidoControle",   ChamaComTexto(VEL_ChqFavorecido, "A\x01"),   Texto_},
+    CasoRecusa{"DataNaoBissexta",      ChamaComTexto(VEL_ChqData, "29022003"),      Data},
+    CasoRecusa{"DataAntesDe1990",      ChamaComTexto(VEL_ChqData, "01011989"),      Data},
+    CasoRecusa{"DataAnoDeDoisDigitos", ChamaComTexto(VEL_ChqData, "010203"),        Data},
+    CasoRecusa{"DataComBarras",        ChamaComTexto(VEL_ChqData, "01/02/2003"),    Data},
+    CasoRecusa{"DataVazia",            ChamaComTexto(VEL_ChqData, ""),              Data}),
+    NomeDoCaso());
 
-class ChequeSoDeModo : public ComandoSoDeModo {};
+class ChequeSoDeModo : public QuadroDoComando {};
 
 TEST_P(ChequeSoDeModo, EscreveSeusDoisBytesComOModoDoChamador) { VerificaModos(); }
 
 INSTANTIATE_TEST_SUITE_P(Cheques, ChequeSoDeModo, ::testing::Values(
-    CasoModo{"ChqLeInfo",       VEL_ChqLeInfo,       {0x1B, 0x72}},
-    CasoModo{"ChqLeTabCheques", VEL_ChqLeTabCheques, {0x1B, 0x75}}),
-    NomeDoCaso<CasoModo>);
+    CasoQuadro{"ChqLeInfo",       VEL_ChqLeInfo,       Esc(0x72)},
+    CasoQuadro{"ChqLeTabCheques", VEL_ChqLeTabCheques, Esc(0x75)}),
+    NomeDoCaso());
 
 // ---- The channel ---------------------------------------------------------
 
@@ -123,18 +128,18 @@ TEST_P(ChequeTexto, TerminadorDoChamador)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cheques, ChequeTexto, ::testing::Values(
-    CasoTextoCheque{"QuebraDeLinha",       "AB",    0x0A,  B("\x1B" "tAB\n")},
-    CasoTextoCheque{"FF",                  "AB",    0xFF,  B("\x1B" "tAB\xFF")},
-    CasoTextoCheque{"SoOByteBaixo",        "AB",    0x70A, B("\x1B" "tAB\n")},
-    CasoTextoCheque{"MenosUm",             "AB",    -1,    B("\x1B" "tAB\xFF")},
-    CasoTextoCheque{"TerminadorNoTexto",   "AB;CD", ';',   B("\x1B" "tAB;")},
-    CasoTextoCheque{"Vazio",               "",      0x0D,  B("\x1B" "t\r")},
-    CasoTextoCheque{"Cortado",             X(300),  0xFF,  B("\x1B" "t" + X(239) + "\xFF")},   // 242 bytes, the longest
+    CasoTextoCheque{"QuebraDeLinha",       "AB",    0x0A,  Texto("\x1B" "tAB\n")},
+    CasoTextoCheque{"FF",                  "AB",    0xFF,  Texto("\x1B" "tAB\xFF")},
+    CasoTextoCheque{"SoOByteBaixo",        "AB",    0x70A, Texto("\x1B" "tAB\n")},
+    CasoTextoCheque{"MenosUm",             "AB",    -1,    Texto("\x1B" "tAB\xFF")},
+    CasoTextoCheque{"TerminadorNoTexto",   "AB;CD", ';',   Texto("\x1B" "tAB;")},
+    CasoTextoCheque{"Vazio",               "",      0x0D,  Texto("\x1B" "t\r")},
+    CasoTextoCheque{"Cortado",             X(300),  0xFF,  Texto("\x1B" "t" + X(239) + "\xFF")},   // 242 bytes, the longest
     CasoTextoCheque{"TerminadorTab",       "AB",    0x09,  {}},
     CasoTextoCheque{"TerminadorNulo",      "AB",    0x00,  {}},
     CasoTextoCheque{"ByteBaixoSoNoAlto",   "AB",    0x100, {}},
     CasoTextoCheque{"VazioTerminadorBaixo", "",     0x01,  {}}),
-    NomeDoCaso<CasoTextoCheque>);
+    NomeDoCaso());
 
 // ---- The bank table ------------------------------------------------------
 
@@ -194,12 +199,12 @@ TEST_F(CarregaBancos, ComModoDoisColheAteAMarca)
         if (quadro == Anuncio)
             return;
         p.chegaApos(150, Texto("AB"));
-        p.chegaApos(3000, B("CD\xFF\x0D"));
+        p.chegaApos(3000, Texto("CD\xFF\x0D"));
     });
     EXPECT_EQ(Carrega(Tabela, 2, '2'), 1);
     ASSERT_EQ(porta.quadros().size(), 2u);
     EXPECT_EQ(porta.quadros()[0].bytes, Anuncio);
-    EXPECT_EQ(EsvaziaFila(), (std::vector<Bytes>{Texto("AB"), B("CD\xFF\x0D")}));
+    EXPECT_EQ(EsvaziaFila(), (std::vector<Bytes>{Texto("AB"), Texto("CD\xFF\x0D")}));
 }
 
 TEST_F(CarregaBancos, ComprimentoZeroSoAnunciaEEspera)
@@ -254,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Cheques, CarregaBancosRecusa, ::testing::Values(
     CasoTabelaRecusada{"MinimoInteiro", false, INT32_MIN},
     CasoTabelaRecusada{"NulaComBytes", true, 5},
     CasoTabelaRecusada{"NulaENegativo", true, -5}),
-    NomeDoCaso<CasoTabelaRecusada>);
+    NomeDoCaso());
 
 } // namespace
-} // namespace kt772::teste
+} // namespace kt772

@@ -2,59 +2,64 @@
 // item the encoders refuse reaches nothing.
 #include <gtest/gtest.h>
 
-#include "ComandoTeste.h"
+#include "CasosComando.h"
 
-namespace kt772::teste {
+namespace kt772 {
 namespace {
 
-class ConsultaFixa : public ComandoSoDeModo {};
+class ConsultaFixa : public QuadroDoComando {};
 
 TEST_P(ConsultaFixa, EscreveSeusDoisBytesComOModoDoChamador) { VerificaModos(); }
 
 INSTANTIATE_TEST_SUITE_P(Consultas, ConsultaFixa, ::testing::Values(
-    CasoModo{"LeModelo",         VEL_LeModelo,         {0x1B, 0xC3}},
-    CasoModo{"LeVersao",         VEL_LeVersao,         {0x1B, 0xC7}},
-    CasoModo{"LeDataMF",         VEL_LeDataMF,         {0x1B, 0xDD}},
-    CasoModo{"LeConfig",         VEL_LeConfig,         {0x1B, 0xE5}},
-    CasoModo{"LeRelogio",        VEL_LeRelogio,        {0x1B, 0xE6}},
-    CasoModo{"LeAliquotas",      VEL_LeAliquotas,      {0x1B, 0xE7}},
-    CasoModo{"LeCliche",         VEL_LeCliche,         {0x1B, 0xE8}},
-    CasoModo{"LeIdent",          VEL_LeIdent,          {0x1B, 0xEC}},
-    CasoModo{"LeMensPer",        VEL_LeMensPer,        {0x1B, 0xEE}},
-    CasoModo{"LeEstadoDoc",      VEL_LeEstadoDoc,      {0x1B, 0xEF}},
-    CasoModo{"LeRegsFiscais",    VEL_LeRegsFiscais,    {0x1B, 0xF0}},
-    CasoModo{"LeRegsNaoFiscais", VEL_LeRegsNaoFiscais, {0x1B, 0xF4}},
-    CasoModo{"LeDatasFiscais",   VEL_LeDatasFiscais,   {0x1B, 0xFA}},
-    CasoModo{"LeStatus",         VEL_LeStatus,         {0x1D, 0xFF}}),  // no escape byte
-    NomeDoCaso<CasoModo>);
+    CasoQuadro{"LeModelo",         VEL_LeModelo,         Esc(0xC3)},
+    CasoQuadro{"LeVersao",         VEL_LeVersao,         Esc(0xC7)},
+    CasoQuadro{"LeDataMF",         VEL_LeDataMF,         Esc(0xDD)},
+    CasoQuadro{"LeConfig",         VEL_LeConfig,         Esc(0xE5)},
+    CasoQuadro{"LeRelogio",        VEL_LeRelogio,        Esc(0xE6)},
+    CasoQuadro{"LeAliquotas",      VEL_LeAliquotas,      Esc(0xE7)},
+    CasoQuadro{"LeCliche",         VEL_LeCliche,         Esc(0xE8)},
+    CasoQuadro{"LeIdent",          VEL_LeIdent,          Esc(0xEC)},
+    CasoQuadro{"LeMensPer",        VEL_LeMensPer,        Esc(0xEE)},
+    CasoQuadro{"LeEstadoDoc",      VEL_LeEstadoDoc,      Esc(0xEF)},
+    CasoQuadro{"LeRegsFiscais",    VEL_LeRegsFiscais,    Esc(0xF0)},
+    CasoQuadro{"LeRegsNaoFiscais", VEL_LeRegsNaoFiscais, Esc(0xF4)},
+    CasoQuadro{"LeDatasFiscais",   VEL_LeDatasFiscais,   Esc(0xFA)},
+    CasoQuadro{"LeStatus",         VEL_LeStatus,         "\x1D\xFF"}),  // no escape byte
+    NomeDoCaso());
 
-class ConsultaComArgumento : public ComandoComTexto {};
+class ConsultaComArgumento : public QuadroDoComando {};
+class ConsultaComArgumentoRecusada : public RecusaDoComando {};
 
-TEST_P(ConsultaComArgumento, QuadroOuRecusa) { Verifica(); }
+TEST_P(ConsultaComArgumento, QuadroEColheita) { VerificaQuadroModoUm(); }
+TEST_P(ConsultaComArgumentoRecusada, NadaChegaAPorta) { VerificaRecusa(); }
+
+INSTANTIATE_TEST_SUITE_P(Consultas, ConsultaComArgumento, ::testing::Values(
+    CasoQuadro{"BlocoMFUmDigito",    ChamaComTexto(VEL_LeBlocoMF, "3"),      "\x1B\xC5" "0003"},
+    CasoQuadro{"BlocoMFMaiusculas",  ChamaComTexto(VEL_LeBlocoMF, "1A"),     "\x1B\xC5" "001A"},
+    CasoQuadro{"BlocoMFMinusculas",  ChamaComTexto(VEL_LeBlocoMF, "1a"),     "\x1B\xC5" "001a"},
+    CasoQuadro{"BlocoMFQuatro",      ChamaComTexto(VEL_LeBlocoMF, "FFFF"),   "\x1B\xC5" "FFFF"},
+    CasoQuadro{"BlocoMFCortado",     ChamaComTexto(VEL_LeBlocoMF, "x12345"), "\x1B\xC5" "2345"},
+    CasoQuadro{"BlocoMTDoisDigitos", ChamaComTexto(VEL_LeBlocoMT, "26"),     "\x1B\xC6" "26"},
+    CasoQuadro{"BlocoMTUmDigito",    ChamaComTexto(VEL_LeBlocoMT, "f"),      "\x1B\xC6" "0f"},
+    CasoQuadro{"BlocoMTCortado",     ChamaComTexto(VEL_LeBlocoMT, "1AB"),    "\x1B\xC6" "AB"},
+    CasoQuadro{"InfoUserUmDigito",   ChamaComTexto(VEL_LeInfoUser, "5"),     "\x1B\xFB" "05"},
+    CasoQuadro{"InfoUserZero",       ChamaComTexto(VEL_LeInfoUser, "00"),    "\x1B\xFB" "00"}),
+    NomeDoCaso());
 
 constexpr int32_t Endereco = KT772_ERRO_ENDERECO_BLOCO;
 
-INSTANTIATE_TEST_SUITE_P(Consultas, ConsultaComArgumento, ::testing::Values(
-    CasoTexto{"BlocoMFUmDigito",       VEL_LeBlocoMF, "3",     B("\x1B\xC5" "0003")},
-    CasoTexto{"BlocoMFMaiusculas",     VEL_LeBlocoMF, "1A",    B("\x1B\xC5" "001A")},
-    CasoTexto{"BlocoMFMinusculas",     VEL_LeBlocoMF, "1a",    B("\x1B\xC5" "001a")},
-    CasoTexto{"BlocoMFQuatro",         VEL_LeBlocoMF, "FFFF",  B("\x1B\xC5" "FFFF")},
-    CasoTexto{"BlocoMFCortado",        VEL_LeBlocoMF, "x12345", B("\x1B\xC5" "2345")},
-    CasoTexto{"BlocoMFVazio",          VEL_LeBlocoMF, "",      {}, Endereco},
-    CasoTexto{"BlocoMFNulo",           VEL_LeBlocoMF, std::nullopt, {}, Endereco},
-    CasoTexto{"BlocoMFNaoHexa",        VEL_LeBlocoMF, "12G",   {}, Endereco},
-    CasoTexto{"BlocoMFSinal",          VEL_LeBlocoMF, "-1",    {}, Endereco},
-    CasoTexto{"BlocoMTDoisDigitos",    VEL_LeBlocoMT, "26",    B("\x1B\xC6" "26")},
-    CasoTexto{"BlocoMTUmDigito",       VEL_LeBlocoMT, "f",     B("\x1B\xC6" "0f")},
-    CasoTexto{"BlocoMTCortado",        VEL_LeBlocoMT, "1AB",   B("\x1B\xC6" "AB")},
-    CasoTexto{"BlocoMTVazio",          VEL_LeBlocoMT, "",      {}, Endereco},
-    CasoTexto{"BlocoMTNaoHexa",        VEL_LeBlocoMT, "G1",    {}, Endereco},
-    CasoTexto{"InfoUserUmDigito",      VEL_LeInfoUser, "5",    B("\x1B\xFB" "05")},
-    CasoTexto{"InfoUserZero",          VEL_LeInfoUser, "00",   B("\x1B\xFB" "00")},
-    CasoTexto{"InfoUserLetra",         VEL_LeInfoUser, "A",    {}, KT772_ERRO_DIGITOS},
-    CasoTexto{"InfoUserHexa",          VEL_LeInfoUser, "1a",   {}, KT772_ERRO_DIGITOS},
-    CasoTexto{"InfoUserVazio",         VEL_LeInfoUser, "",     {}, KT772_ERRO_DIGITOS}),
-    NomeDoCaso<CasoTexto>);
+INSTANTIATE_TEST_SUITE_P(Consultas, ConsultaComArgumentoRecusada, ::testing::Values(
+    CasoRecusa{"BlocoMFVazio",       ChamaComTexto(VEL_LeBlocoMF, ""),           Endereco},
+    CasoRecusa{"BlocoMFNulo",        ChamaComTexto(VEL_LeBlocoMF, std::nullopt), Endereco},
+    CasoRecusa{"BlocoMFNaoHexa",     ChamaComTexto(VEL_LeBlocoMF, "12G"),        Endereco},
+    CasoRecusa{"BlocoMFSinal",       ChamaComTexto(VEL_LeBlocoMF, "-1"),         Endereco},
+    CasoRecusa{"BlocoMTVazio",       ChamaComTexto(VEL_LeBlocoMT, ""),           Endereco},
+    CasoRecusa{"BlocoMTNaoHexa",     ChamaComTexto(VEL_LeBlocoMT, "G1"),         Endereco},
+    CasoRecusa{"InfoUserLetra",      ChamaComTexto(VEL_LeInfoUser, "A"),         KT772_ERRO_DIGITOS},
+    CasoRecusa{"InfoUserHexa",       ChamaComTexto(VEL_LeInfoUser, "1a"),        KT772_ERRO_DIGITOS},
+    CasoRecusa{"InfoUserVazio",      ChamaComTexto(VEL_LeInfoUser, ""),          KT772_ERRO_DIGITOS}),
+    NomeDoCaso());
 
 class Consultas : public ComPortaSimulada {};
 
@@ -66,9 +71,9 @@ TEST_F(Consultas, ModoDoChamadorNasConsultasComArgumento)
     EXPECT_EQ(porta.leituras(), 0u);
 
     porta.chegaAposEscrita(150, Texto("AB"));
-    porta.chegaAposEscrita(3000, B("CD\xFF\x0D"));
+    porta.chegaAposEscrita(3000, Texto("CD\xFF\x0D"));
     EXPECT_EQ(VEL_LeBlocoMF("1", '2'), 1);
-    EXPECT_EQ(EsvaziaFila(), (std::vector<Bytes>{Texto("AB"), B("CD\xFF\x0D")}));
+    EXPECT_EQ(EsvaziaFila(), (std::vector<Bytes>{Texto("AB"), Texto("CD\xFF\x0D")}));
 }
 
 TEST_F(Consultas, PortaFechadaDevolveOErroDaTroca)
@@ -81,4 +86,4 @@ TEST_F(Consultas, PortaFechadaDevolveOErroDaTroca)
 }
 
 } // namespace
-} // namespace kt772::teste
+} // namespace kt772

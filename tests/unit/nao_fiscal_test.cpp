@@ -11,11 +11,11 @@ namespace {
 const std::string Alfabeto = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 const std::string Sessenta = Alfabeto + Alfabeto + "01234567";
 
-class QuadrosNaoFiscais : public ComPortaSimulada, public ::testing::WithParamInterface<CasoQuadro> {};
-class RecusasNaoFiscais : public ComPortaSimulada, public ::testing::WithParamInterface<CasoRecusa> {};
+class QuadrosNaoFiscais : public QuadroDoComando {};
+class RecusasNaoFiscais : public RecusaDoComando {};
 
-TEST_P(QuadrosNaoFiscais, WritesExactlyItsFrameAndPassesTheMode) { VerificaQuadro(porta, GetParam()); }
-TEST_P(RecusasNaoFiscais, StoresItsCodeAndWritesNothing) { VerificaRecusa(porta, GetParam()); }
+TEST_P(QuadrosNaoFiscais, WritesExactlyItsFrameAndPassesTheMode) { VerificaQuadro(); }
+TEST_P(RecusasNaoFiscais, StoresItsCodeAndWritesNothing) { VerificaRecusa(); }
 
 const CasoQuadro Quadros[] = {
     {"CriaCNF_FoldsTheKindToUpperCase", [](char m) { return VEL_CriaCNF('v', "Sangria", m); },

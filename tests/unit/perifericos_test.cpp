@@ -4,28 +4,33 @@
 
 #include <string>
 
-#include "ComandoTeste.h"
+#include "CasosComando.h"
 
-namespace kt772::teste {
+namespace kt772 {
 namespace {
 
-class Autentica : public ComandoComTexto {};
+class Autentica : public QuadroDoComando {};
+class AutenticaRecusada : public RecusaDoComando {};
 
-TEST_P(Autentica, QuadroOuRecusa) { Verifica(); }
+TEST_P(Autentica, QuadroEColheita) { VerificaQuadroModoUm(); }
+TEST_P(AutenticaRecusada, NadaChegaAPorta) { VerificaRecusa(); }
 
 INSTANTIATE_TEST_SUITE_P(Perifericos, Autentica, ::testing::Values(
-    CasoTexto{"Vazio",             VEL_Autentica, "",              B("\x1BY\n")},
-    CasoTexto{"Nulo",              VEL_Autentica, std::nullopt,    B("\x1BY\n")},
-    CasoTexto{"Curto",             VEL_Autentica, "AUT 123",       B("\x1BY" "AUT 123\n")},
-    CasoTexto{"DozeCaracteres",    VEL_Autentica, "123456789012",  B("\x1BY" "123456789012\n")},
-    CasoTexto{"CortadoEmDoze",     VEL_Autentica, "12345678901234567890", B("\x1BY" "123456789012\n")},
-    CasoTexto{"AteAQuebra",        VEL_Autentica, "AB\nCD",        B("\x1BY" "AB\n")},
+    CasoQuadro{"Vazio",             ChamaComTexto(VEL_Autentica, ""),             "\x1BY\n"},
+    CasoQuadro{"Nulo",              ChamaComTexto(VEL_Autentica, std::nullopt),   "\x1BY\n"},
+    CasoQuadro{"Curto",             ChamaComTexto(VEL_Autentica, "AUT 123"),      "\x1BY" "AUT 123\n"},
+    CasoQuadro{"DozeCaracteres",    ChamaComTexto(VEL_Autentica, "123456789012"), "\x1BY" "123456789012\n"},
+    CasoQuadro{"CortadoEmDoze",     ChamaComTexto(VEL_Autentica, "12345678901234567890"), "\x1BY" "123456789012\n"},
+    CasoQuadro{"AteAQuebra",        ChamaComTexto(VEL_Autentica, "AB\nCD"),       "\x1BY" "AB\n"},
     // 0xFF ends the cheque texts, not this one.
-    CasoTexto{"FFNoTexto",         VEL_Autentica, "A\xFF" "B",     B("\x1BY" "A\xFF" "B\n")},
-    CasoTexto{"Latin1",            VEL_Autentica, "N\xBA 7",       B("\x1BY" "N\xBA 7\n")},
-    CasoTexto{"Tabulacao",         VEL_Autentica, "A\tB",          {}, KT772_ERRO_TEXTO_COMANDO},
-    CasoTexto{"ControleAposCorte", VEL_Autentica, "123456789012\x01", B("\x1BY" "123456789012\n")}),
-    NomeDoCaso<CasoTexto>);
+    CasoQuadro{"FFNoTexto",         ChamaComTexto(VEL_Autentica, "A\xFF" "B"),    "\x1BY" "A\xFF" "B\n"},
+    CasoQuadro{"Latin1",            ChamaComTexto(VEL_Autentica, "N\xBA 7"),      "\x1BY" "N\xBA 7\n"},
+    CasoQuadro{"ControleAposCorte", ChamaComTexto(VEL_Autentica, "123456789012\x01"), "\x1BY" "123456789012\n"}),
+    NomeDoCaso());
+
+INSTANTIATE_TEST_SUITE_P(Perifericos, AutenticaRecusada, ::testing::Values(
+    CasoRecusa{"Tabulacao",         ChamaComTexto(VEL_Autentica, "A\tB"),         KT772_ERRO_TEXTO_COMANDO}),
+    NomeDoCaso());
 
 struct CasoSemArgumento {
     const char* nome;
@@ -64,7 +69,7 @@ TEST_P(SoEscrita, FalhasDaEscrita)
 INSTANTIATE_TEST_SUITE_P(Perifericos, SoEscrita, ::testing::Values(
     CasoSemArgumento{"Guilhotina", VEL_Guilhotina, {0x1B, 0x6D}},
     CasoSemArgumento{"AbreGaveta", VEL_AbreGaveta, {0x1B, 0x70, '0', '0', '0'}}),
-    NomeDoCaso<CasoSemArgumento>);
+    NomeDoCaso());
 
 } // namespace
-} // namespace kt772::teste
+} // namespace kt772

@@ -11,11 +11,11 @@ namespace {
 const std::string Trinta = "Mensagem de trinta caracteres!";
 const std::string Longo = Repeticao(300, 'x');
 
-class QuadrosProgramacao : public ComPortaSimulada, public ::testing::WithParamInterface<CasoQuadro> {};
-class RecusasProgramacao : public ComPortaSimulada, public ::testing::WithParamInterface<CasoRecusa> {};
+class QuadrosProgramacao : public QuadroDoComando {};
+class RecusasProgramacao : public RecusaDoComando {};
 
-TEST_P(QuadrosProgramacao, WritesExactlyItsFrameAndPassesTheMode) { VerificaQuadro(porta, GetParam()); }
-TEST_P(RecusasProgramacao, StoresItsCodeAndWritesNothing) { VerificaRecusa(porta, GetParam()); }
+TEST_P(QuadrosProgramacao, WritesExactlyItsFrameAndPassesTheMode) { VerificaQuadro(); }
+TEST_P(RecusasProgramacao, StoresItsCodeAndWritesNothing) { VerificaRecusa(); }
 
 const CasoQuadro Quadros[] = {
     {"PersonaMens_LayoutO_IgnoresSecondAndThird",

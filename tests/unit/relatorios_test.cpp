@@ -8,11 +8,11 @@
 namespace kt772 {
 namespace {
 
-class QuadrosRelatorios : public ComPortaSimulada, public ::testing::WithParamInterface<CasoQuadro> {};
-class RecusasRelatorios : public ComPortaSimulada, public ::testing::WithParamInterface<CasoRecusa> {};
+class QuadrosRelatorios : public QuadroDoComando {};
+class RecusasRelatorios : public RecusaDoComando {};
 
-TEST_P(QuadrosRelatorios, WritesExactlyItsFrameAndPassesTheMode) { VerificaQuadro(porta, GetParam()); }
-TEST_P(RecusasRelatorios, StoresItsCodeAndWritesNothing) { VerificaRecusa(porta, GetParam()); }
+TEST_P(QuadrosRelatorios, WritesExactlyItsFrameAndPassesTheMode) { VerificaQuadro(); }
+TEST_P(RecusasRelatorios, StoresItsCodeAndWritesNothing) { VerificaRecusa(); }
 
 const CasoQuadro Quadros[] = {
     {"LeituraX", [](char m) { return VEL_LeituraX(m); }, Esc(0xCF)},
