@@ -1,33 +1,14 @@
 // The receipt flow commands: their frames, frame lengths, rejections and the
 // order of their checks, on the simulated port.
 #include "Apoio.h"
+#include "CasosComando.h"
 
 #include <string>
 
 namespace kt772 {
 namespace {
 
-class Cupom : public ComPortaSimulada {
-protected:
-    // A code no command of the receipt stores, so a test sees whether the
-    // call stored its own.
-    static constexpr int32_t Anterior = KT772_ERRO_CANAL;
-
-    void SetUp() override
-    {
-        ComPortaSimulada::SetUp();
-        DefineErro(Anterior);
-    }
-
-    // The call failed with codigo and nothing reached the port.
-    void EsperaRecusa(int32_t resultado, int32_t codigo)
-    {
-        EXPECT_EQ(resultado, -1);
-        EXPECT_EQ(VEL_Erro(), codigo);
-        EXPECT_TRUE(porta.quadros().empty());
-        EXPECT_EQ(VEL_Status(), 0);
-    }
-};
+class Cupom : public ComCodigoAnterior {};
 
 Bytes Quadro2(uint8_t comando) { return Bytes{0x1B, comando}; }
 

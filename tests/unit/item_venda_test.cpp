@@ -3,6 +3,7 @@
 // simulated port. The offsets here are written out per member, apart from the
 // widths the commands are built from, so a wrong width shows as a misplaced field.
 #include "Apoio.h"
+#include "CasosComando.h"
 
 #include <algorithm>
 #include <iterator>
@@ -102,23 +103,12 @@ Bytes QuadroEsperado(const Membro& m, const std::string& d)
     return q;
 }
 
-class ItemVenda : public ComPortaSimulada {
+class ItemVenda : public ComCodigoAnterior {
 protected:
-    // A code no item sale stores, so a test sees whether the call stored its own.
-    static constexpr int32_t Anterior = KT772_ERRO_CANAL;
-
-    void SetUp() override
-    {
-        ComPortaSimulada::SetUp();
-        DefineErro(Anterior);
-    }
-
+    // Primed again, for the next call of a loop.
     void EsperaRecusa(int32_t resultado, int32_t codigo)
     {
-        EXPECT_EQ(resultado, -1);
-        EXPECT_EQ(VEL_Erro(), codigo);
-        EXPECT_TRUE(porta.quadros().empty());
-        EXPECT_EQ(VEL_Status(), 0);
+        ComCodigoAnterior::EsperaRecusa(resultado, codigo);
         DefineErro(Anterior);
     }
 };
