@@ -13,10 +13,6 @@ using namespace std::string_view_literals;
 namespace kt772 {
 namespace {
 
-using teste::Area;
-using teste::CodigoAnterior;
-using teste::PreparaRegistro;
-
 struct CasoData {
     const char* nome;
     char formato;

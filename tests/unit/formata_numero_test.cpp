@@ -12,10 +12,6 @@ using namespace std::string_view_literals;
 namespace kt772 {
 namespace {
 
-using teste::Area;
-using teste::CodigoAnterior;
-using teste::PreparaRegistro;
-
 // ---- FormataNumero, FormataHexa, FormataValor -----------------------------
 
 using Codificador = int32_t (*)(uint8_t*, const char*, uint32_t);

@@ -14,9 +14,6 @@ using namespace std::string_view_literals;
 namespace kt772 {
 namespace {
 
-using teste::CodigoAnterior;
-using teste::PreparaRegistro;
-
 std::string_view Conteudo(const Quadro& q)
 {
     return {reinterpret_cast<const char*>(q.dados()), q.comprimento()};

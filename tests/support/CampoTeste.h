@@ -11,7 +11,7 @@
 #include "kt772.h"
 #include "link/Erro.h"
 
-namespace kt772::teste {
+namespace kt772 {
 
 // A field at an offset of a larger buffer, every other byte a known guard, so
 // that a write outside the field shows.
@@ -50,4 +50,4 @@ private:
 inline constexpr int32_t CodigoAnterior = KT772_ERRO_SEM_NOME_PORTA;
 inline void PreparaRegistro() { DefineErro(CodigoAnterior); }
 
-} // namespace kt772::teste
+} // namespace kt772
