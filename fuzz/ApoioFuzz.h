@@ -10,6 +10,10 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include "kt772.h"
+#include "link/FilaRespostas.h"
+#include "link/platform/SimuladaPorta.h"
+
 namespace kt772::fuzz {
 
 // A broken property is a crash, so that libFuzzer keeps the input.
@@ -35,6 +39,24 @@ public:
 private:
     std::size_t n_;
     std::unique_ptr<char[]> p_;
+};
+
+// The simulated port in place of the platform's services for one input; going
+// out of scope closes the port, restores the services and empties the queue,
+// so that no input leaves state for the next one.
+class PortaInstalada {
+public:
+    PortaInstalada() { DefineServicos(&porta); }
+    ~PortaInstalada()
+    {
+        VEL_FechaSerial();
+        DefineServicos(nullptr);
+        ReiniciaFila();
+    }
+    PortaInstalada(const PortaInstalada&) = delete;
+    PortaInstalada& operator=(const PortaInstalada&) = delete;
+
+    PortaSimulada porta;
 };
 
 } // namespace kt772::fuzz

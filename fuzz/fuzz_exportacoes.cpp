@@ -97,16 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, std::size_t n)
     const std::string nome = e.nome;
 
     ReiniciaFila();
-    PortaSimulada porta;
-    DefineServicos(&porta);
-    struct Restaura {
-        ~Restaura()
-        {
-            VEL_FechaSerial();
-            DefineServicos(nullptr);
-            ReiniciaFila();
-        }
-    } restaura;
+    fuzz::PortaInstalada instalada;
+    PortaSimulada& porta = instalada.porta;
     EXIGE(VEL_AbreSerial("SIM:9600,n,8,1") == 1);
     porta.esqueceRegistros();
 

@@ -42,58 +42,55 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, std::size_t n)
     ReiniciaErro();
     const uint64_t vivosAntes = BlocosVivos();
 
-    PortaSimulada porta;
-    DefineServicos(&porta);
-    EXIGE(VEL_AbreSerial("SIM:9600,n,8,1") == 1);
+    {
+        fuzz::PortaInstalada instalada;
+        PortaSimulada& porta = instalada.porta;
+        EXIGE(VEL_AbreSerial("SIM:9600,n,8,1") == 1);
 
-    // Blocks the application left waiting: the map drops them.
-    const uint32_t esperando = f.ConsumeBool() ? f.ConsumeIntegralInRange<uint32_t>(0, 3) : 1000;
-    for (uint32_t i = 0; i < esperando; ++i) {
-        uint8_t* p = AlocaMemoria(1);
-        *p = 'W';
-        EXIGE(EnfileiraResposta(p, 1) == 1);
-    }
-
-    porta.defineImpressora([&f](PortaSimulada& p, const Bytes& quadro) {
-        const int como = f.ConsumeIntegralInRange<int>(0, 15);
-        if (como == 0) return;  // silent
-        const std::size_t tamanho = f.ConsumeIntegralInRange<std::size_t>(0, 400);
-        Bytes r = f.ConsumeBytes<uint8_t>(tamanho);
-        r.resize(tamanho, f.ConsumeIntegral<uint8_t>());
-        const bool ident = quadro.size() == 2 && quadro[0] == 0x1B && quadro[1] == 0xEC;
-        if (ident && r.size() >= 14 && f.ConsumeIntegralInRange<int>(0, 7) != 0)
-            std::memcpy(r.data() + 10, f.ConsumeBool() ? "1.10" : "1.20", 4);
-        const bool blocoMF = quadro.size() >= 2 && quadro[0] == 0x1B && quadro[1] == 0xC5;
-        if (blocoMF && r.size() >= 261 && f.ConsumeIntegralInRange<int>(0, 3) == 0)
-            std::fill(r.begin() + 5, r.begin() + 261, uint8_t(0xFF));
-        const uint64_t atraso = como == 1 ? 6000 : f.ConsumeIntegralInRange<uint64_t>(0, 150);
-        if (como == 2 && r.size() > 1) {
-            // Two parts with a pause between: two blocks for one query.
-            const std::size_t corte = f.ConsumeIntegralInRange<std::size_t>(1, r.size() - 1);
-            p.chegaApos(atraso, Bytes(r.begin(), r.begin() + corte));
-            p.chegaApos(atraso + 250, Bytes(r.begin() + corte, r.end()));
-            return;
+        // Blocks the application left waiting: the map drops them.
+        const uint32_t esperando = f.ConsumeBool() ? f.ConsumeIntegralInRange<uint32_t>(0, 3) : 1000;
+        for (uint32_t i = 0; i < esperando; ++i) {
+            uint8_t* p = AlocaMemoria(1);
+            *p = 'W';
+            EXIGE(EnfileiraResposta(p, 1) == 1);
         }
-        p.chegaApos(atraso, std::move(r));
-    });
 
-    const int32_t r = VEL_MontaMapaResumo();
-    std::vector<Bytes> blocos = Esvazia();
-    EXIGE(r == 1 || r == -1);
-    EXIGE(!blocos.empty());
-    const Bytes& registro = blocos.back();
-    if (r == 1) {
-        EXIGE(registro.size() == 690);
-    } else {
-        EXIGE(registro.size() == 44);
-        EXIGE(std::equal(registro.begin(), registro.end(), Recusa));
+        porta.defineImpressora([&f](PortaSimulada& p, const Bytes& quadro) {
+            const int como = f.ConsumeIntegralInRange<int>(0, 15);
+            if (como == 0) return;  // silent
+            const std::size_t tamanho = f.ConsumeIntegralInRange<std::size_t>(0, 400);
+            Bytes r = f.ConsumeBytes<uint8_t>(tamanho);
+            r.resize(tamanho, f.ConsumeIntegral<uint8_t>());
+            const bool ident = quadro.size() == 2 && quadro[0] == 0x1B && quadro[1] == 0xEC;
+            if (ident && r.size() >= 14 && f.ConsumeIntegralInRange<int>(0, 7) != 0)
+                std::memcpy(r.data() + 10, f.ConsumeBool() ? "1.10" : "1.20", 4);
+            const bool blocoMF = quadro.size() >= 2 && quadro[0] == 0x1B && quadro[1] == 0xC5;
+            if (blocoMF && r.size() >= 261 && f.ConsumeIntegralInRange<int>(0, 3) == 0)
+                std::fill(r.begin() + 5, r.begin() + 261, uint8_t(0xFF));
+            const uint64_t atraso = como == 1 ? 6000 : f.ConsumeIntegralInRange<uint64_t>(0, 150);
+            if (como == 2 && r.size() > 1) {
+                // Two parts with a pause between: two blocks for one query.
+                const std::size_t corte = f.ConsumeIntegralInRange<std::size_t>(1, r.size() - 1);
+                p.chegaApos(atraso, Bytes(r.begin(), r.begin() + corte));
+                p.chegaApos(atraso + 250, Bytes(r.begin() + corte, r.end()));
+                return;
+            }
+            p.chegaApos(atraso, std::move(r));
+        });
+
+        const int32_t r = VEL_MontaMapaResumo();
+        std::vector<Bytes> blocos = Esvazia();
+        EXIGE(r == 1 || r == -1);
+        EXIGE(!blocos.empty());
+        const Bytes& registro = blocos.back();
+        if (r == 1) {
+            EXIGE(registro.size() == 690);
+        } else {
+            EXIGE(registro.size() == 44);
+            EXIGE(std::equal(registro.begin(), registro.end(), Recusa));
+        }
+        for (std::size_t i = 0; i + 1 < blocos.size(); ++i) EXIGE(blocos[i] != Bytes{'W'});
     }
-    for (std::size_t i = 0; i + 1 < blocos.size(); ++i) EXIGE(blocos[i] != Bytes{'W'});
-
-    porta.defineImpressora(nullptr);
-    VEL_FechaSerial();
-    DefineServicos(nullptr);
-    ReiniciaFila();
     EXIGE(BlocosVivos() == vivosAntes);
     return 0;
 }

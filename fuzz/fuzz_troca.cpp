@@ -69,16 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, std::size_t n)
     ReiniciaFila();
     DefineErro(Antes);
 
-    PortaSimulada porta;
-    DefineServicos(&porta);
-    struct Restaura {
-        ~Restaura()
-        {
-            VEL_FechaSerial();
-            DefineServicos(nullptr);
-            ReiniciaFila();
-        }
-    } restaura;
+    fuzz::PortaInstalada instalada;
+    PortaSimulada& porta = instalada.porta;
     const bool aberta = !f.ConsumeBool() || f.ConsumeBool();  // mostly open
     if (aberta) EXIGE(VEL_AbreSerial("SIM:9600,n,8,1") == 1);
     DefineErro(Antes);
