@@ -33,12 +33,14 @@
  * ('2'), VEL_Guilhotina, VEL_AbreGaveta and the announcement of
  * VEL_ChqCarregaBancos ('0'), the queries of VEL_MontaMapaResumo ('1').
  *
- * Threads: the library has no locks. The port, the receive buffer, the queue
- * and the error register are single objects shared by every function, twins
- * included: call the library from one thread at a time (no VEL_Status or
- * VEL_Resposta in one thread while a command runs in another). A command
- * blocks its caller while it polls (about 5 s with '1', about 30 s per block
- * with '2').
+ * Threads: every function, twins included, may be called from any thread.
+ * Calls run one at a time: a call made while another thread's call is inside
+ * the library waits until that one returns. A command holds the library while
+ * it polls (about 5 s with '1', about 30 s per block with '2'), so a
+ * VEL_Status or VEL_Resposta from another thread returns only after it. The
+ * port, the queue and the error register are shared by all threads: a block
+ * goes to whichever thread takes it first, and VEL_Erro reports the last code
+ * stored by any thread's call.
  *
  * Texts are NUL-terminated byte strings owned by the caller and only read;
  * characters are passed by value and only their low byte counts. Bytes pass

@@ -2,6 +2,7 @@
 // bank table of the printer.
 #include "commands/TextoTerminado.h"
 #include "fields/Quadro.h"
+#include "Internas.h"
 #include "kt772.h"
 
 using namespace kt772;
@@ -34,53 +35,53 @@ constexpr uint32_t MaximoTexto = 240;
 
 } // namespace
 
-extern "C" KT772_API int32_t KT772_CALL VEL_ChqCanal(char canal, char ModoResposta)
+int32_t kt772::ChqCanal(char canal, char ModoResposta)
 {
     return Quadro(0x5A)
         .letra(canal, '0', '1', KT772_ERRO_CANAL)
         .envia(ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_ChqBanco(const char* banco, char ModoResposta)
+int32_t kt772::ChqBanco(const char* banco, char ModoResposta)
 {
     return EnviaDigitos(Banco, banco, ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_ChqCidade(const char* cidade, char ModoResposta)
+int32_t kt772::ChqCidade(const char* cidade, char ModoResposta)
 {
     return EnviaTextoTerminado(Cidade, cidade, ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_ChqData(const char* data, char ModoResposta)
+int32_t kt772::ChqData(const char* data, char ModoResposta)
 {
     return Quadro(0x64)
         .dataHora('1', data, KT772_ERRO_DATA_HORA)
         .envia(ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_ChqFavorecido(const char* favorecido, char ModoResposta)
+int32_t kt772::ChqFavorecido(const char* favorecido, char ModoResposta)
 {
     return EnviaTextoTerminado(Favorecido, favorecido, ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_ChqValor(const char* valor, char ModoResposta)
+int32_t kt772::ChqValor(const char* valor, char ModoResposta)
 {
     return EnviaDigitos(Valor, valor, ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_ChqTexto(const char* texto, int32_t terminador, char ModoResposta)
+int32_t kt772::ChqTexto(const char* texto, int32_t terminador, char ModoResposta)
 {
     const TextoTerminado comando{ComandoTexto, MaximoTexto, static_cast<uint8_t>(terminador)};
     return EnviaTextoTerminado(comando, texto, ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_ChqLeInfo(char ModoResposta)
+int32_t kt772::ChqLeInfo(char ModoResposta)
 {
     return Quadro(0x72).envia(ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_ChqCarregaBancos(const char* tabela, int32_t comprimento,
-                                                            char ModoResposta)
+int32_t kt772::ChqCarregaBancos(const char* tabela, int32_t comprimento,
+                               char ModoResposta)
 {
     // The announcement readies the printer for the table, so a table that
     // cannot be sent is refused before it: a negative length would read about
@@ -92,15 +93,15 @@ extern "C" KT772_API int32_t KT772_CALL VEL_ChqCarregaBancos(const char* tabela,
     if (anuncio != 1)
         return anuncio;
     // The table is the printer's format and the caller's business: sent as it stands.
-    return VEL_Envia(tabela, static_cast<uint32_t>(comprimento), ModoResposta);
+    return kt772::Envia(tabela, static_cast<uint32_t>(comprimento), ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_ChqCorrigeBanco(const char* entrada, char ModoResposta)
+int32_t kt772::ChqCorrigeBanco(const char* entrada, char ModoResposta)
 {
     return EnviaDigitos(CorrecaoBanco, entrada, ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_ChqLeTabCheques(char ModoResposta)
+int32_t kt772::ChqLeTabCheques(char ModoResposta)
 {
     return Quadro(0x75).envia(ModoResposta);
 }

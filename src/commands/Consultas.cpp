@@ -1,6 +1,7 @@
 // Queries: the printer reports one part of its state; the reply is queued
 // unread.
 #include "fields/Quadro.h"
+#include "Internas.h"
 #include "kt772.h"
 
 using kt772::Quadro;
@@ -24,7 +25,7 @@ using kt772::Quadro;
     X(LeStatus,         0x1D, 0xFF)
 
 #define KT772_DEFINE_CONSULTA(nome, primeiro, segundo)                        \
-    extern "C" KT772_API int32_t KT772_CALL VEL_##nome(char ModoResposta)     \
+    int32_t kt772::nome(char ModoResposta)                                   \
     {                                                                         \
         return Quadro::Bytes({primeiro, segundo}).envia(ModoResposta);        \
     }
@@ -34,21 +35,21 @@ KT772_CONSULTAS_FIXAS(KT772_DEFINE_CONSULTA)
 #undef KT772_DEFINE_CONSULTA
 #undef KT772_CONSULTAS_FIXAS
 
-extern "C" KT772_API int32_t KT772_CALL VEL_LeBlocoMF(const char* endereco, char ModoResposta)
+int32_t kt772::LeBlocoMF(const char* endereco, char ModoResposta)
 {
     return Quadro(0xC5)
         .hexa(endereco, 4, KT772_ERRO_ENDERECO_BLOCO)
         .envia(ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_LeBlocoMT(const char* endereco, char ModoResposta)
+int32_t kt772::LeBlocoMT(const char* endereco, char ModoResposta)
 {
     return Quadro(0xC6)
         .hexa(endereco, 2, KT772_ERRO_ENDERECO_BLOCO)
         .envia(ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_LeInfoUser(const char* item, char ModoResposta)
+int32_t kt772::LeInfoUser(const char* item, char ModoResposta)
 {
     return Quadro(0xFB)
         .numero(item, 2, KT772_ERRO_DIGITOS)

@@ -2,30 +2,31 @@
 // lines, consumer identification, close, additional coupon, cancel. The
 // library keeps no state of the receipt; whether a command fits the receipt's
 // step is the printer's to judge, and its answer goes to the queue unread.
+#include "Internas.h"
 #include "kt772.h"
 
 #include "fields/Quadro.h"
 
 using kt772::Quadro;
 
-extern "C" KT772_API int32_t KT772_CALL VEL_AbreCupomFiscal(char ModoResposta)
+int32_t kt772::AbreCupomFiscal(char ModoResposta)
 {
     return Quadro(0xC8).envia(ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_CancelaItem(const char* item, char ModoResposta)
+int32_t kt772::CancelaItem(const char* item, char ModoResposta)
 {
     return Quadro(0xCD)
         .numero(item, 3, KT772_ERRO_PRIMEIRO_VALOR)
         .envia(ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_Subtotal(char ModoResposta)
+int32_t kt772::Subtotal(char ModoResposta)
 {
     return Quadro(0xE3).envia(ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_Totaliza(char opcao, const char* valor, char ModoResposta)
+int32_t kt772::Totaliza(char opcao, const char* valor, char ModoResposta)
 {
     Quadro quadro(0xF1);
     quadro.letra(opcao, '0', '5', KT772_ERRO_OPCAO);
@@ -38,8 +39,8 @@ extern "C" KT772_API int32_t KT772_CALL VEL_Totaliza(char opcao, const char* val
     return quadro.envia(ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_DescFormPag(char letra, const char* valor, const char* texto,
-                                                       char ModoResposta)
+int32_t kt772::DescFormPag(char letra, const char* valor, const char* texto,
+                          char ModoResposta)
 {
     return Quadro(0xF2)
         .letra(letra, 'A', 'P', KT772_ERRO_LETRA_OU_TIPO)
@@ -48,26 +49,26 @@ extern "C" KT772_API int32_t KT772_CALL VEL_DescFormPag(char letra, const char* 
         .envia(ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_IdentConsum(const char* consumidor, char ModoResposta)
+int32_t kt772::IdentConsum(const char* consumidor, char ModoResposta)
 {
     return Quadro(0xC9)
         .texto(consumidor, 252, KT772_ERRO_TEXTO_COMANDO)
         .envia(ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_FechaCupom(const char* texto, char ModoResposta)
+int32_t kt772::FechaCupom(const char* texto, char ModoResposta)
 {
     return Quadro(0xF3)
         .textoLivre(texto, 400, 0xFF, KT772_ERRO_TEXTO_COMANDO)
         .envia(ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_CupomAdicional(char ModoResposta)
+int32_t kt772::CupomAdicional(char ModoResposta)
 {
     return Quadro(0xD2).envia(ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_CancelaDoc(char ModoResposta)
+int32_t kt772::CancelaDoc(char ModoResposta)
 {
     return Quadro(0xCE).envia(ModoResposta);
 }

@@ -1,6 +1,7 @@
 // The sale of one item. Eight members share one frame, in the same order of
 // fields and checks, and differ only in the widths of the table below;
 // VEL_DescEstendida has fields of its own and keeps its own steps.
+#include "Internas.h"
 #include "kt772.h"
 
 #include "fields/Quadro.h"
@@ -33,18 +34,19 @@ constexpr uint32_t SomaLarguras(const LeiauteItem& l)
            l.larguraValor2 + (l.textoDois ? 2 : 0) + l.larguraDescricao;
 }
 
-//                                       cmd  code  000   v1  v2  text2  desc  frame
-constexpr LeiauteItem Desc1Lin6Dig      {0xCA,  6, true,   9,  5, false,  14,   46};
-constexpr LeiauteItem Desc2Lin6Dig      {0xCB,  6, true,   9,  5, true,   37,   71};
-constexpr LeiauteItem Desc3Lin6Dig      {0xCC,  6, true,   9,  5, true,   85,  119};
-constexpr LeiauteItem Desc1Lin13Dig     {0xD6, 13, true,   9,  5, false,   7,   46};
-constexpr LeiauteItem Desc2Lin13Dig     {0xD7, 13, true,   9,  5, true,   30,   71};
-constexpr LeiauteItem Desc3Lin13Dig     {0xD8, 13, true,   9,  5, true,   78,  119};
-constexpr LeiauteItem DescPreUn3d       {0xE1, 13, true,   9,  6, true,    0,   42};
-constexpr LeiauteItem DescPreUn3dF53    {0xDF, 13, false, 10,  8, true,    0,   42};
+//                                              cmd  code  000   v1  v2  text2  desc  frame
+constexpr LeiauteItem LeiauteDesc1Lin6Dig      {0xCA,  6, true,   9,  5, false,  14,   46};
+constexpr LeiauteItem LeiauteDesc2Lin6Dig      {0xCB,  6, true,   9,  5, true,   37,   71};
+constexpr LeiauteItem LeiauteDesc3Lin6Dig      {0xCC,  6, true,   9,  5, true,   85,  119};
+constexpr LeiauteItem LeiauteDesc1Lin13Dig     {0xD6, 13, true,   9,  5, false,   7,   46};
+constexpr LeiauteItem LeiauteDesc2Lin13Dig     {0xD7, 13, true,   9,  5, true,   30,   71};
+constexpr LeiauteItem LeiauteDesc3Lin13Dig     {0xD8, 13, true,   9,  5, true,   78,  119};
+constexpr LeiauteItem LeiauteDescPreUn3d       {0xE1, 13, true,   9,  6, true,    0,   42};
+constexpr LeiauteItem LeiauteDescPreUn3dF53    {0xDF, 13, false, 10,  8, true,    0,   42};
 
-constexpr LeiauteItem Leiautes[] = {Desc1Lin6Dig,  Desc2Lin6Dig,  Desc3Lin6Dig, Desc1Lin13Dig,
-                                    Desc2Lin13Dig, Desc3Lin13Dig, DescPreUn3d,  DescPreUn3dF53};
+constexpr LeiauteItem Leiautes[] = {LeiauteDesc1Lin6Dig, LeiauteDesc2Lin6Dig, LeiauteDesc3Lin6Dig,
+                                    LeiauteDesc1Lin13Dig, LeiauteDesc2Lin13Dig, LeiauteDesc3Lin13Dig,
+                                    LeiauteDescPreUn3d, LeiauteDescPreUn3dF53};
 
 constexpr bool LargurasFecham()
 {
@@ -78,72 +80,72 @@ int32_t VendeItem(const LeiauteItem& l, const char* aliquota, const char* codigo
 
 } // namespace
 
-extern "C" KT772_API int32_t KT772_CALL VEL_Desc1Lin6Dig(const char* aliquota, const char* codigo, char indicador,
+int32_t kt772::Desc1Lin6Dig(const char* aliquota, const char* codigo, char indicador,
     const char* quantidade, const char* valor1, const char* valor2, const char* descricao, char ModoResposta)
 {
-    return VendeItem(Desc1Lin6Dig, aliquota, codigo, indicador, quantidade, valor1, valor2, nullptr, descricao,
+    return VendeItem(LeiauteDesc1Lin6Dig, aliquota, codigo, indicador, quantidade, valor1, valor2, nullptr, descricao,
                      ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_Desc2Lin6Dig(const char* aliquota, const char* codigo, char indicador,
+int32_t kt772::Desc2Lin6Dig(const char* aliquota, const char* codigo, char indicador,
     const char* quantidade, const char* valor1, const char* valor2, const char* texto2, const char* descricao,
     char ModoResposta)
 {
-    return VendeItem(Desc2Lin6Dig, aliquota, codigo, indicador, quantidade, valor1, valor2, texto2, descricao,
+    return VendeItem(LeiauteDesc2Lin6Dig, aliquota, codigo, indicador, quantidade, valor1, valor2, texto2, descricao,
                      ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_Desc3Lin6Dig(const char* aliquota, const char* codigo, char indicador,
+int32_t kt772::Desc3Lin6Dig(const char* aliquota, const char* codigo, char indicador,
     const char* quantidade, const char* valor1, const char* valor2, const char* texto2, const char* descricao,
     char ModoResposta)
 {
-    return VendeItem(Desc3Lin6Dig, aliquota, codigo, indicador, quantidade, valor1, valor2, texto2, descricao,
+    return VendeItem(LeiauteDesc3Lin6Dig, aliquota, codigo, indicador, quantidade, valor1, valor2, texto2, descricao,
                      ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_Desc1Lin13Dig(const char* aliquota, const char* codigo, char indicador,
+int32_t kt772::Desc1Lin13Dig(const char* aliquota, const char* codigo, char indicador,
     const char* quantidade, const char* valor1, const char* valor2, const char* descricao, char ModoResposta)
 {
-    return VendeItem(Desc1Lin13Dig, aliquota, codigo, indicador, quantidade, valor1, valor2, nullptr, descricao,
+    return VendeItem(LeiauteDesc1Lin13Dig, aliquota, codigo, indicador, quantidade, valor1, valor2, nullptr, descricao,
                      ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_Desc2Lin13Dig(const char* aliquota, const char* codigo, char indicador,
+int32_t kt772::Desc2Lin13Dig(const char* aliquota, const char* codigo, char indicador,
     const char* quantidade, const char* valor1, const char* valor2, const char* texto2, const char* descricao,
     char ModoResposta)
 {
-    return VendeItem(Desc2Lin13Dig, aliquota, codigo, indicador, quantidade, valor1, valor2, texto2, descricao,
+    return VendeItem(LeiauteDesc2Lin13Dig, aliquota, codigo, indicador, quantidade, valor1, valor2, texto2, descricao,
                      ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_Desc3Lin13Dig(const char* aliquota, const char* codigo, char indicador,
+int32_t kt772::Desc3Lin13Dig(const char* aliquota, const char* codigo, char indicador,
     const char* quantidade, const char* valor1, const char* valor2, const char* texto2, const char* descricao,
     char ModoResposta)
 {
-    return VendeItem(Desc3Lin13Dig, aliquota, codigo, indicador, quantidade, valor1, valor2, texto2, descricao,
+    return VendeItem(LeiauteDesc3Lin13Dig, aliquota, codigo, indicador, quantidade, valor1, valor2, texto2, descricao,
                      ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_DescPreUn3d(const char* aliquota, const char* codigo, char indicador,
+int32_t kt772::DescPreUn3d(const char* aliquota, const char* codigo, char indicador,
     const char* quantidade, const char* valor1, const char* valor2, const char* texto2, const char* descricao,
     char ModoResposta)
 {
-    return VendeItem(DescPreUn3d, aliquota, codigo, indicador, quantidade, valor1, valor2, texto2, descricao,
+    return VendeItem(LeiauteDescPreUn3d, aliquota, codigo, indicador, quantidade, valor1, valor2, texto2, descricao,
                      ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_DescPreUn3dF53(const char* aliquota, const char* codigo, char indicador,
+int32_t kt772::DescPreUn3dF53(const char* aliquota, const char* codigo, char indicador,
     const char* quantidade, const char* valor1, const char* valor2, const char* texto2, const char* descricao,
     char ModoResposta)
 {
-    return VendeItem(DescPreUn3dF53, aliquota, codigo, indicador, quantidade, valor1, valor2, texto2, descricao,
+    return VendeItem(LeiauteDescPreUn3dF53, aliquota, codigo, indicador, quantidade, valor1, valor2, texto2, descricao,
                      ModoResposta);
 }
 
 // The widest member: a selector '0' to '3' where the others have the flag,
 // which also picks the quantity's form, and a digit '3' to '7' before the
 // two-character text. No filler, and the second value takes no comma.
-extern "C" KT772_API int32_t KT772_CALL VEL_DescEstendida(const char* aliquota, const char* codigo, char seletor,
+int32_t kt772::DescEstendida(const char* aliquota, const char* codigo, char seletor,
     const char* quantidade, const char* valor1, const char* valor2, char digito, const char* texto2,
     const char* descricao, char ModoResposta)
 {

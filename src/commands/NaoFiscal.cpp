@@ -4,6 +4,7 @@
 
 #include "fields/Caracteres.h"
 #include "fields/Quadro.h"
+#include "Internas.h"
 #include "kt772.h"
 
 using kt772::Quadro;
@@ -46,7 +47,7 @@ int32_t EnviaDuasLetras(const QuadroDuasLetras& forma, char letra1, char letra2,
 
 } // namespace
 
-extern "C" KT772_API int32_t KT772_CALL VEL_CriaCNF(char tipo, const char* nome, char ModoResposta)
+int32_t kt772::CriaCNF(char tipo, const char* nome, char ModoResposta)
 {
     const char tipoMaiusculo = kt772::Maiuscula(tipo);
     return Quadro(0xE2)
@@ -55,20 +56,20 @@ extern "C" KT772_API int32_t KT772_CALL VEL_CriaCNF(char tipo, const char* nome,
         .envia(ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_AbreCNFV(char letra1, char letra2, const char* numero,
-                                                    const char* valor, char ModoResposta)
+int32_t kt772::AbreCNFV(char letra1, char letra2, const char* numero,
+                       const char* valor, char ModoResposta)
 {
     return EnviaDuasLetras(AberturaCNFV, letra1, letra2, numero, valor, ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_Estorno(char letra1, char letra2, const char* numero,
-                                                   const char* valor, char ModoResposta)
+int32_t kt772::Estorno(char letra1, char letra2, const char* numero,
+                      const char* valor, char ModoResposta)
 {
     return EnviaDuasLetras(EstornoCNF, letra1, letra2, numero, valor, ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_AbreCNFNV(char letra, char opcao, const char* campoOpcao,
-                                                     const char* valor, const char* texto, char ModoResposta)
+int32_t kt772::AbreCNFNV(char letra, char opcao, const char* campoOpcao,
+                        const char* valor, const char* texto, char ModoResposta)
 {
     Quadro quadro(0xD9);
     quadro.letra(letra, 'A', 'P', KT772_ERRO_LETRA)
@@ -85,19 +86,19 @@ extern "C" KT772_API int32_t KT772_CALL VEL_AbreCNFNV(char letra, char opcao, co
         .envia(ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_AbreX(char ModoResposta)
+int32_t kt772::AbreX(char ModoResposta)
 {
     return Quadro(0xD3).envia(ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_LinhaX(const char* linha, char ModoResposta)
+int32_t kt772::LinhaX(const char* linha, char ModoResposta)
 {
     return Quadro(0xD5)
         .textoLivre(linha, 50, 0xFF, KT772_ERRO_TEXTO_COMANDO)
         .envia(ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_FechaX(char ModoResposta)
+int32_t kt772::FechaX(char ModoResposta)
 {
     return Quadro(0xD4).envia(ModoResposta);
 }

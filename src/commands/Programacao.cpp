@@ -4,6 +4,7 @@
 
 #include "fields/Caracteres.h"
 #include "fields/Quadro.h"
+#include "Internas.h"
 #include "kt772.h"
 
 using kt772::EhLetra;
@@ -36,8 +37,8 @@ bool LeComoZero(const char* texto)
 
 } // namespace
 
-extern "C" KT772_API int32_t KT772_CALL VEL_PersonaMens(char seletor, char segundo, char terceiro,
-                                                       const char* texto, char ModoResposta)
+int32_t kt772::PersonaMens(char seletor, char segundo, char terceiro,
+                          const char* texto, char ModoResposta)
 {
     const char layout = Maiuscula(seletor);
     Quadro quadro(0xDA);
@@ -52,7 +53,7 @@ extern "C" KT772_API int32_t KT772_CALL VEL_PersonaMens(char seletor, char segun
     return quadro.envia(ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_CargaAliquota(char seletor, const char* taxa, char ModoResposta)
+int32_t kt772::CargaAliquota(char seletor, const char* taxa, char ModoResposta)
 {
     Quadro quadro(0xDC);
     quadro.exige(EhLetra(seletor), KT772_ERRO_SELETOR_ALIQUOTA);
@@ -63,15 +64,15 @@ extern "C" KT772_API int32_t KT772_CALL VEL_CargaAliquota(char seletor, const ch
         .envia(ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_ConfigIF(const char* configuracao, char ModoResposta)
+int32_t kt772::ConfigIF(const char* configuracao, char ModoResposta)
 {
     return Quadro(0xE4)
         .texto(configuracao, 40, KT772_ERRO_TEXTO_COMANDO)
         .envia(ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_GravaProprietario(const char* data, const char* texto1,
-                                                             const char* texto2, char ModoResposta)
+int32_t kt772::GravaProprietario(const char* data, const char* texto1,
+                                const char* texto2, char ModoResposta)
 {
     return Quadro(0xBE)
         .dataHora('0', data, KT772_ERRO_DATA_HORA)
@@ -81,7 +82,7 @@ extern "C" KT772_API int32_t KT772_CALL VEL_GravaProprietario(const char* data, 
         .envia(ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_GravaMoeda(const char* data, const char* moeda, char ModoResposta)
+int32_t kt772::GravaMoeda(const char* data, const char* moeda, char ModoResposta)
 {
     return Quadro(0xBF)
         .dataHora('0', data, KT772_ERRO_DATA_HORA)
@@ -89,9 +90,9 @@ extern "C" KT772_API int32_t KT772_CALL VEL_GravaMoeda(const char* data, const c
         .envia(ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_Intervencao(const char* dataHora, char letra1, char letra2,
-                                                       char letra3, const char* texto2, const char* numero,
-                                                       const char* texto, char ModoResposta)
+int32_t kt772::Intervencao(const char* dataHora, char letra1, char letra2,
+                          char letra3, const char* texto2, const char* numero,
+                          const char* texto, char ModoResposta)
 {
     // A letter upper-cased is 'A' to 'Z'; anything else stays out of that range.
     return Quadro(0xC0)
@@ -105,7 +106,7 @@ extern "C" KT772_API int32_t KT772_CALL VEL_Intervencao(const char* dataHora, ch
         .envia(ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_HVerao(char indicador, char ModoResposta)
+int32_t kt772::HVerao(char indicador, char ModoResposta)
 {
     return Quadro(0x56)
         .letra(indicador, '0', '1', KT772_ERRO_DIGITOS)

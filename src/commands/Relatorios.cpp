@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "fields/Quadro.h"
+#include "Internas.h"
 #include "kt772.h"
 #include "link/Erro.h"
 
@@ -29,18 +30,18 @@ constexpr FormaLeituraMF FormasLeituraMF[] = {
 
 } // namespace
 
-extern "C" KT772_API int32_t KT772_CALL VEL_LeituraX(char ModoResposta)
+int32_t kt772::LeituraX(char ModoResposta)
 {
     return Quadro(0xCF).envia(ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_ImpHora(char ModoResposta)
+int32_t kt772::ImpHora(char ModoResposta)
 {
     return Quadro(0xF6).envia(ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_LeMF(char tipo, const char* inicio, const char* fim,
-                                                char ModoResposta)
+int32_t kt772::LeMF(char tipo, const char* inicio, const char* fim,
+                   char ModoResposta)
 {
     if (tipo < '0' || tipo > '7')
         return kt772::DefineErro(KT772_ERRO_TIPO_LEITURA);
@@ -57,14 +58,14 @@ extern "C" KT772_API int32_t KT772_CALL VEL_LeMF(char tipo, const char* inicio, 
     return quadro.envia(forma.modoForcado != '\0' ? forma.modoForcado : ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_ReducaoZ(const char* dataHora, char ModoResposta)
+int32_t kt772::ReducaoZ(const char* dataHora, char ModoResposta)
 {
     return Quadro(0xD0)
         .dataHora('2', dataHora, KT772_ERRO_DATA_HORA)
         .envia(ModoResposta);
 }
 
-extern "C" KT772_API int32_t KT772_CALL VEL_Retrans(char seletor, char ModoResposta)
+int32_t kt772::Retrans(char seletor, char ModoResposta)
 {
     return Quadro(0xEA)
         .letra(seletor, '1', '9', KT772_ERRO_SELETOR_RETRANSMISSAO)
@@ -72,7 +73,7 @@ extern "C" KT772_API int32_t KT772_CALL VEL_Retrans(char seletor, char ModoRespo
 }
 
 // The one command without the escape byte.
-extern "C" KT772_API int32_t KT772_CALL VEL_RecuaCabeca(char ModoResposta)
+int32_t kt772::RecuaCabeca(char ModoResposta)
 {
     return Quadro::Bytes({0x08}).envia(ModoResposta);
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Internas.h"
 #include "fields/Formata.h"
 #include "link/Erro.h"
 
@@ -168,7 +169,7 @@ int32_t Quadro::envia(char modo) const
 {
     if (falha_)
         return -1;
-    return VEL_Envia(reinterpret_cast<const char*>(bytes_), n_, modo);
+    return Envia(reinterpret_cast<const char*>(bytes_), n_, modo);
 }
 
 } // namespace kt772

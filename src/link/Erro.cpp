@@ -1,6 +1,8 @@
 // The error register and the table of codes.
 #include "link/Erro.h"
 
+#include "Internas.h"
+
 namespace kt772 {
 namespace {
 
@@ -70,9 +72,9 @@ const DescricaoErro* ProcuraErro(int32_t codigo)
     return nullptr;
 }
 
-} // namespace kt772
-
-int32_t KT772_CALL VEL_Erro(void)
+int32_t Erro()
 {
-    return kt772::UltimoErro;
+    return UltimoErro;
 }
+
+} // namespace kt772

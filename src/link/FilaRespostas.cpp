@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "Internas.h"
 #include "kt772.h"
 #include "link/Erro.h"
 #include "link/Memoria.h"
@@ -10,12 +11,12 @@
 namespace kt772 {
 namespace {
 
-struct Resposta {
+struct Vaga {
     uint32_t comprimento = 0;
     uint8_t* bloco = nullptr;  // owned by the queue while the slot is in use
 };
 
-Resposta FilaRespostas[CapacidadeFila];
+Vaga FilaRespostas[CapacidadeFila];
 uint32_t IndiceEscrita = 0;   // the slot that receives the next block
 uint32_t IndiceLeitura = 0;   // the slot of the oldest waiting block
 // Equal indices mean empty or full; this flag tells which.
@@ -57,21 +58,17 @@ void ReiniciaFila()
     FilaCheia = false;
 }
 
-} // namespace kt772
-
-using namespace kt772;
-
-int32_t KT772_CALL VEL_Status(void)
+int32_t Status()
 {
     if (FilaCheia) return static_cast<int32_t>(CapacidadeFila);
     if (IndiceEscrita >= IndiceLeitura) return static_cast<int32_t>(IndiceEscrita - IndiceLeitura);
     return static_cast<int32_t>(IndiceEscrita + CapacidadeFila - IndiceLeitura);
 }
 
-int32_t KT772_CALL VEL_Resposta(char* destino, uint32_t tamanho)
+int32_t Resposta(char* destino, uint32_t tamanho)
 {
     if (IndiceEscrita == IndiceLeitura && !FilaCheia) return 0;
-    Resposta& r = FilaRespostas[IndiceLeitura];
+    Vaga& r = FilaRespostas[IndiceLeitura];
     // Without a buffer the block is taken and dropped, as for a size of 0.
     if (destino != nullptr && r.comprimento != 0 && tamanho != 0) {
         std::memcpy(destino, r.bloco, r.comprimento < tamanho ? r.comprimento : tamanho);
@@ -84,7 +81,7 @@ int32_t KT772_CALL VEL_Resposta(char* destino, uint32_t tamanho)
     return static_cast<int32_t>(comprimento);
 }
 
-int32_t KT772_CALL VEL_LeVersaoDLL(void)
+int32_t LeVersaoDLL()
 {
     // A full queue is refused before anything is allocated.
     if (FilaCheia) return DefineErro(KT772_ERRO_FILA_CHEIA);
@@ -93,3 +90,5 @@ int32_t KT772_CALL VEL_LeVersaoDLL(void)
     std::memcpy(bloco, TextoVersao, sizeof TextoVersao);
     return EnfileiraResposta(bloco, ComprimentoVersao);
 }
+
+} // namespace kt772

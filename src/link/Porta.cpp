@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "Internas.h"
 #include "kt772.h"
 #include "link/Erro.h"
 
@@ -61,7 +62,9 @@ void ForcaConfiguracao(ConfiguracaoLinha& c)
     c.limiteXoff = LimiteFluxo;
 }
 
-int32_t AbrePorta(const char* configuracao)
+} // namespace
+
+int32_t AbreSerial(const char* configuracao)
 {
     char textoModo[MaximoTextoModo + 1];
     CopiaLimitada(textoModo, configuracao, MaximoTextoModo);
@@ -100,8 +103,6 @@ int32_t AbrePorta(const char* configuracao)
     return 1;
 }
 
-} // namespace
-
 Manipulador PortaSerial()
 {
     return PortaAberta;
@@ -122,22 +123,9 @@ int32_t FechaPorta()
     return 1;
 }
 
+int32_t FechaSerial()
+{
+    return FechaPorta();
+}
+
 } // namespace kt772
-
-int32_t KT772_CALL VEL_AbreSerial(const char* configuracao)
-{
-    try {
-        return kt772::AbrePorta(configuracao);
-    } catch (...) {
-        return -1;  // nothing may cross the C surface
-    }
-}
-
-int32_t KT772_CALL VEL_FechaSerial(void)
-{
-    try {
-        return kt772::FechaPorta();
-    } catch (...) {
-        return -1;
-    }
-}

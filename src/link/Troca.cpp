@@ -2,6 +2,7 @@
 // blocks for the queue.
 #include <cstring>
 
+#include "Internas.h"
 #include "kt772.h"
 #include "link/Erro.h"
 #include "link/FilaRespostas.h"
@@ -51,6 +52,8 @@ bool Le(ServicosSerie& s, Manipulador porta, uint32_t acumulado, uint32_t& n)
     return true;
 }
 
+} // namespace
+
 int32_t Envia(const char* quadro, uint32_t comprimento, char modoResposta)
 {
     const bool longa = modoResposta == '2';
@@ -96,14 +99,4 @@ int32_t Envia(const char* quadro, uint32_t comprimento, char modoResposta)
     }
 }
 
-} // namespace
 } // namespace kt772
-
-int32_t KT772_CALL VEL_Envia(const char* quadro, uint32_t comprimento, char ModoResposta)
-{
-    try {
-        return kt772::Envia(quadro, comprimento, ModoResposta);
-    } catch (...) {
-        return -1;  // nothing may cross the C surface; blocks stored stay queued
-    }
-}

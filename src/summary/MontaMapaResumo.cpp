@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "fields/Caracteres.h"
+#include "Internas.h"
 #include "kt772.h"
 #include "link/FilaRespostas.h"
 #include "link/Memoria.h"
@@ -92,7 +93,7 @@ bool EhEspaco(uint8_t c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 int32_t TomaResposta(AreaResposta& area, uint32_t maximo)
 {
-    return VEL_Resposta(reinterpret_cast<char*>(area.data()), maximo);
+    return Resposta(reinterpret_cast<char*>(area.data()), maximo);
 }
 
 VersaoIF IdentificaVersao(const AreaResposta& area)
@@ -125,7 +126,7 @@ void LeInfoUsuarioMF(uint8_t* registro, AreaResposta& area)
     for (uint32_t k = 0; k < QuantidadeBlocosMF; ++k) {
         char endereco[LarguraEnderecoMF + 1];
         EscreveHexa(PrimeiroBlocoMF + static_cast<int32_t>(k), endereco, LarguraEnderecoMF);
-        VEL_LeBlocoMF(endereco, ModoUmBloco);
+        LeBlocoMF(endereco, ModoUmBloco);
         TomaResposta(area, MaximoResposta);
 
         const uint8_t* bloco = area.data() + PosicaoBlocoMF;
@@ -192,7 +193,7 @@ const uint8_t TabelaAcentos[QuantidadeAcentos] = {
 void DescartaRespostas()
 {
     char lixo;
-    while (VEL_Resposta(&lixo, 1) != 0) {
+    while (Resposta(&lixo, 1) != 0) {
     }
 }
 
@@ -369,7 +370,7 @@ int32_t EntregaRegistro(uint8_t* registro, uint32_t comprimento)
 
 using namespace kt772;
 
-extern "C" KT772_API int32_t KT772_CALL VEL_MontaMapaResumo(void)
+int32_t kt772::MontaMapaResumo(void)
 {
     DescartaRespostas();
 
@@ -380,7 +381,7 @@ extern "C" KT772_API int32_t KT772_CALL VEL_MontaMapaResumo(void)
     // Zeroed, so that a short identification reply shows NUL bytes, not stale ones.
     AreaResposta area{};
 
-    VEL_LeIdent(ModoUmBloco);
+    LeIdent(ModoUmBloco);
     const int32_t lidos = TomaResposta(area, MaximoResposta);
     const VersaoIF versao = lidos > 0 ? IdentificaVersao(area) : VersaoIF::Nenhuma;
     if (versao == VersaoIF::Nenhuma) {
@@ -399,12 +400,12 @@ extern "C" KT772_API int32_t KT772_CALL VEL_MontaMapaResumo(void)
     // Without a date reply the date reads 00, 00, 2000.
     area.fill(0x00);
     if (versao == VersaoIF::V110) {
-        VEL_LeBlocoMT(EnderecoBlocoData, ModoUmBloco);
+        LeBlocoMT(EnderecoBlocoData, ModoUmBloco);
         TomaResposta(area, MaximoResposta);
         EscreveData(registro, DecodificaBCD(area[PosicaoDiaBCD]), DecodificaBCD(area[PosicaoMesBCD]),
                     DecodificaBCD(area[PosicaoAnoBCD]));
     } else {
-        VEL_Envia(QuadroDatasFiscais, sizeof QuadroDatasFiscais, ModoUmBloco);
+        Envia(QuadroDatasFiscais, sizeof QuadroDatasFiscais, ModoUmBloco);
         TomaResposta(area, MaximoResposta);
         EscreveData(registro, ExtraiNumero(area.data() + PosicaoDiaTexto, LarguraDataTexto),
                     ExtraiNumero(area.data() + PosicaoMesTexto, LarguraDataTexto),
@@ -414,7 +415,7 @@ extern "C" KT772_API int32_t KT772_CALL VEL_MontaMapaResumo(void)
     // 0xFF always follows a cliché reply of at most 300 bytes, and ends the
     // cleaning and the lines; without a reply all three lines are empty.
     area.fill(ByteVazio);
-    VEL_LeCliche(ModoUmBloco);
+    LeCliche(ModoUmBloco);
     TomaResposta(area, MaximoResposta);
     LimpaTexto(area, PosicaoTextoCliche);
     uint32_t posicao = PosicaoTextoCliche;
@@ -424,19 +425,19 @@ extern "C" KT772_API int32_t KT772_CALL VEL_MontaMapaResumo(void)
     if (versao == VersaoIF::V110) {
         LeInfoUsuarioMF(registro, area);
     } else {
-        VEL_Envia(QuadroInfoUsuario, sizeof QuadroInfoUsuario, ModoUmBloco);
+        Envia(QuadroInfoUsuario, sizeof QuadroInfoUsuario, ModoUmBloco);
         TomaResposta(area, MaximoResposta);
         CopiaInfoUsuario(registro, area.data() + PosicaoInfoResposta);
     }
 
     std::memcpy(registro + PosicaoIdentificacao, identificacao, LarguraIdentificacao);
 
-    VEL_LeRegsNaoFiscais(ModoUmBloco);
+    LeRegsNaoFiscais(ModoUmBloco);
     TomaResposta(area, MaximoRegsNaoFiscais);
     const int32_t contador = ExtraiNumero(area.data() + PosicaoContadorResposta, LarguraContador) + 1;
     EscreveDecimal(contador % ModuloContador, registro + PosicaoContador, LarguraContador);
 
-    VEL_LeAliquotas(ModoUmBloco);
+    LeAliquotas(ModoUmBloco);
     TomaResposta(area, MaximoResposta);
     uint8_t aliquotas[TamanhoCopiaAliquotas];
     std::memcpy(aliquotas, area.data() + PosicaoAliquotasResposta, TamanhoCopiaAliquotas);
@@ -444,7 +445,7 @@ extern "C" KT772_API int32_t KT772_CALL VEL_MontaMapaResumo(void)
     uint8_t totalGeral[DigitosTotal];
     std::memset(totalGeral, '0', DigitosTotal);
 
-    VEL_LeRegsFiscais(ModoUmBloco);
+    LeRegsFiscais(ModoUmBloco);
     TomaResposta(area, MaximoRegsFiscais);
     EscreveAliquotas(registro, aliquotas, area, totalGeral);
     EscreveTotalCodigo(registro, PosicaoLetraI, 'I', PosicaoTotalI, area.data() + PosicaoTotalIResposta,

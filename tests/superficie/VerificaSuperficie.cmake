@@ -60,3 +60,25 @@ if(BIBLIOTECA)
   endforeach()
   compara("${BIBLIOTECA}" "${nomes}")
 endif()
+
+# Only the boundary calls into the exports: a library object that needs a VEL_
+# symbol would take the lock a second time from inside a call, and hang.
+#   -DOBJETOS=<the library's objects, separated by |>
+if(OBJETOS)
+  string(REPLACE "|" ";" objetos "${OBJETOS}")
+  foreach(o IN LISTS objetos)
+    if(o MATCHES "/Fronteira\\.cpp\\.(o|obj)$")
+      continue()
+    endif()
+    execute_process(COMMAND ${NM} --undefined-only --format=posix "${o}"
+                    OUTPUT_VARIABLE saida RESULT_VARIABLE r)
+    if(NOT r EQUAL 0)
+      message(FATAL_ERROR "${NM} failed on ${o}")
+    endif()
+    string(REGEX MATCHALL "(^|\n)_?VEL_[A-Za-z0-9]+" chamadas "${saida}")
+    if(chamadas)
+      string(REGEX REPLACE "\n" "" chamadas "${chamadas}")
+      message(SEND_ERROR "${o} calls the exports ${chamadas}: call the internal functions instead")
+    endif()
+  endforeach()
+endif()

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include "link/platform/ServicosSerie.h"
+#include "link/platform/Trava.h"
 
 namespace kt772 {
 namespace {
@@ -207,6 +208,24 @@ ServicosSerie& ServicosDaPlataforma()
 {
     static ServicosWin32 servicos;
     return servicos;
+}
+
+namespace {
+
+// A slim reader/writer lock needs no initialisation call and lives in
+// KERNEL32, so the DLL imports nothing new for it.
+SRWLOCK Trava = SRWLOCK_INIT;
+
+} // namespace
+
+void TravaBiblioteca() noexcept
+{
+    AcquireSRWLockExclusive(&Trava);
+}
+
+void DestravaBiblioteca() noexcept
+{
+    ReleaseSRWLockExclusive(&Trava);
 }
 
 } // namespace kt772
