@@ -14,10 +14,17 @@ emu_pid=
 cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
 libdir=$(dirname "$(find "$tmp/prefix" -name 'libKT772_32.so' | head -n 1)")
 
+# The folders kt772.pc names must be the installed ones (a .pc that climbs one
+# level short of the prefix under lib/<triplet> points at nothing, which a
+# header left in /usr/include would hide from the build below).
+export PKG_CONFIG_PATH="$libdir/pkgconfig"
+for v in includedir:kt772.h libdir:libKT772_32.so; do
+  d=$(pkg-config --variable="${v%%:*}" kt772)
+  [ -f "$d/${v#*:}" ] || { echo "kt772.pc: ${v%%:*} $d holds no ${v#*:}"; exit 1; }
+done
 cmake -S "$src/tests/consumidor" -B "$tmp/cmake" -G Ninja -DCMAKE_PREFIX_PATH="$tmp/prefix" >/dev/null
 cmake --build "$tmp/cmake" >"$tmp/build.log" || { cat "$tmp/build.log"; exit 1; }
-PKG_CONFIG_PATH="$libdir/pkgconfig" cc -o "$tmp/pkg" "$src/tests/consumidor/consumidor.c" \
-  $(PKG_CONFIG_PATH="$libdir/pkgconfig" pkg-config --cflags --libs kt772)
+cc -o "$tmp/pkg" "$src/tests/consumidor/consumidor.c" $(pkg-config --cflags --libs kt772)
 
 settings=
 if [ -n "$emu" ] && [ -x "$emu" ]; then
