@@ -2,6 +2,7 @@
 # Installs what the build and the tests need, from Debian's archive, when missing.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev pkg-config)
+pkgs+=(go-md2man)  # the man pages, made from docs/ at build time
 pkgs+=(g++-mingw-w64-i686)  # the 32-bit Windows DLL: cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
 pkgs+=(g++-mingw-w64-x86-64)  # the 64-bit Windows DLL: cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake
 pkgs+=(libcli11-dev)  # the command line of the virtual printer and of the kt772 tool

@@ -2,7 +2,7 @@
 // of exports (every export has a page, every synopsis has the list's parameter
 // kinds and the header's names, no page for a function that does not exist),
 // the index by family, the links between pages, and the page of error codes
-// against the library's own table.
+// against the library's own table; and the man pages made from the manual.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +24,8 @@ namespace fs = std::filesystem;
 
 const fs::path Raiz = KT772_RAIZ;
 const fs::path Docs = Raiz / "docs";
+// The man pages of this build (cmake/Manuais.cmake); empty when it made none.
+const fs::path Manuais = KT772_MANUAIS;
 
 struct Exportacao {
     std::string nome;   // with the VEL_ prefix
@@ -391,6 +393,163 @@ TEST_F(Manual, EveryCodeNamedInThePagesExists)
         for (auto i = std::sregex_iterator(texto.begin(), texto.end(), erro); i != std::sregex_iterator(); ++i)
             EXPECT_TRUE(codigos.count(i->str())) << arquivo.filename() << " names " << i->str()
                                                  << ", which is no code of the library";
+    }
+}
+
+// ---- The man pages made from these pages -------------------------------------
+
+// A roff text as its reader sees it: font changes, zero-width marks and the
+// escapes go-md2man writes undone; blanks collapsed.
+std::string TextoRoff(std::string roff)
+{
+    roff = std::regex_replace(roff, std::regex(R"(\\f(\[[A-Z]*\]|\(..|.))"), "");
+    roff = std::regex_replace(roff, std::regex(R"(\\&)"), "");
+    roff = std::regex_replace(roff, std::regex(R"(\\\(bu)"), "*");
+    roff = std::regex_replace(roff, std::regex(R"(\\-)"), "-");
+    roff = std::regex_replace(roff, std::regex(R"(\\e|\\\\)"), "\\");
+    return roff;
+}
+
+std::string Compacta(const std::string& s)
+{
+    return Apara(std::regex_replace(s, std::regex(R"(\s+)"), " "));
+}
+
+struct PaginaMan {
+    std::string th;                                  // the .TH line
+    std::vector<std::string> secoes;                 // .SH titles, in order
+    std::map<std::string, std::string> textoSecao;   // .SH title -> its text, as read
+    std::string roff;
+};
+
+PaginaMan LeMan(const fs::path& arquivo)
+{
+    PaginaMan p;
+    p.roff = Le(arquivo);
+    std::string atual;
+    for (const auto& l : Linhas(p.roff)) {
+        if (l.rfind(".TH ", 0) == 0) {
+            p.th = l;
+        } else if (l.rfind(".SH ", 0) == 0) {
+            atual = Apara(l.substr(4));
+            if (atual.size() > 1 && atual.front() == '"' && atual.back() == '"') atual = atual.substr(1, atual.size() - 2);
+            p.secoes.push_back(atual);
+        } else if (!atual.empty() && !(l.size() > 1 && l[0] == '.' && std::isalpha(static_cast<unsigned char>(l[1])))) {
+            p.textoSecao[atual] += TextoRoff(l) + "\n";
+        }
+    }
+    return p;
+}
+
+class PaginasMan : public Manual {
+protected:
+    void SetUp() override
+    {
+        if (Manuais.empty()) GTEST_SKIP() << "this build made no man pages (go-md2man or Python 3 missing)";
+    }
+
+    // What a page must not carry over from markdown: a link left as a link.
+    static void SemMarkdown(const PaginaMan& p, const fs::path& arquivo)
+    {
+        EXPECT_EQ(p.roff.find("\\[la]"), std::string::npos) << arquivo << ": a link was left unresolved";
+        EXPECT_EQ(p.roff.find(".md"), std::string::npos) << arquivo << ": names a markdown page";
+        EXPECT_EQ(p.roff.find("]("), std::string::npos) << arquivo << ": markdown link syntax";
+    }
+};
+
+TEST_F(PaginasMan, EveryExportHasItsSectionThreePageWithItsNameAndSynopsis)
+{
+    for (const auto& e : exportacoes) {
+        const fs::path arquivo = Manuais / "man3" / (e.nome + ".3");
+        ASSERT_TRUE(fs::is_regular_file(arquivo)) << "no man page " << arquivo;
+        PaginaMan p = LeMan(arquivo);
+        EXPECT_EQ(p.th.rfind(".TH " + e.nome + " 3 ", 0), 0u) << arquivo << ": " << p.th;
+        ASSERT_FALSE(p.secoes.empty()) << arquivo;
+        EXPECT_EQ(p.secoes.front(), "NAME") << arquivo;
+        const Pagina md = LePagina(Docs / (e.nome + ".md"));
+        // The sections of the markdown page, in its order, as man section titles.
+        std::vector<std::string> titulos;
+        for (std::string t : md.secoes) {
+            t.erase(std::remove(t.begin(), t.end(), '`'), t.end());
+            for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            titulos.push_back(t);
+        }
+        EXPECT_EQ(p.secoes, titulos) << arquivo;
+        // NAME as the markdown says it: whatis and apropos read this line.
+        EXPECT_EQ(Compacta(p.textoSecao["NAME"]), Compacta(Junta(Secao(md, "NAME")))) << arquivo;
+        std::string lista;
+        ASSERT_TRUE(Prototipo(Junta(Secao(md, "SYNOPSIS")), e.nome, lista, R"(\bint32_t)")) << e.nome;
+        EXPECT_NE(p.textoSecao["SYNOPSIS"].find("int32_t " + e.nome + "(" + lista + ");"), std::string::npos)
+            << arquivo << ": the synopsis lost its declaration";
+        EXPECT_NE(p.textoSecao["SYNOPSIS"].find("#include <kt772.h>"), std::string::npos) << arquivo;
+        SemMarkdown(p, arquivo);
+    }
+}
+
+TEST_F(PaginasMan, NoSectionThreePageOfAFunctionThatDoesNotExist)
+{
+    const auto nomes = Nomes();
+    for (const auto& e : fs::directory_iterator(Manuais / "man3"))
+        EXPECT_TRUE(e.path().extension() == ".3" && nomes.count(e.path().stem().string()))
+            << e.path() << " is no export's page";
+}
+
+// kt772(7): the index, the link layer (every section of its page), the queue
+// and every error code of the library's table.
+TEST_F(PaginasMan, LibraryPageHoldsTheLinkLayerAndEveryErrorCode)
+{
+    const fs::path arquivo = Manuais / "man7" / "kt772.7";
+    ASSERT_TRUE(fs::is_regular_file(arquivo));
+    PaginaMan p = LeMan(arquivo);
+    EXPECT_EQ(p.th.rfind(".TH kt772 7 ", 0), 0u) << p.th;
+    for (const auto& s : LePagina(Docs / "link-layer.md").secoes) {
+        if (s == "SEE ALSO") continue;
+        std::string maiusculas = s;
+        for (char& c : maiusculas) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_NE(std::find(p.secoes.begin(), p.secoes.end(), maiusculas), p.secoes.end())
+            << "kt772(7) lacks the link layer's section " << s;
+    }
+    std::string texto;
+    for (const auto& [_, t] : p.textoSecao) texto += t;
+    for (std::size_t i = 0; i < kt772::QuantidadeErros; ++i) {
+        const kt772::DescricaoErro& d = kt772::TabelaErros[i];
+        EXPECT_NE(texto.find(std::string("KT772_ERRO_") + d.nome + "\t" + Hexa(d.codigo)), std::string::npos)
+            << "kt772(7)'s table lacks KT772_ERRO_" << d.nome;
+    }
+    for (const auto& e : exportacoes)
+        EXPECT_NE(texto.find(e.nome + "(3)"), std::string::npos) << "kt772(7)'s index lacks " << e.nome;
+    SemMarkdown(p, arquivo);
+}
+
+// kt772(1) and kt772-emu(1): every option their section of tools/README.md names.
+TEST_F(PaginasMan, ToolPagesHoldEveryOptionOfTheirReadme)
+{
+    const Pagina leiame = LePagina(Raiz / "tools/README.md");
+    for (const std::string ferramenta : {"kt772", "kt772-emu"}) {
+        const fs::path arquivo = Manuais / "man1" / (ferramenta + ".1");
+        ASSERT_TRUE(fs::is_regular_file(arquivo)) << arquivo;
+        PaginaMan p = LeMan(arquivo);
+        EXPECT_EQ(p.th.rfind(".TH " + ferramenta + " 1 ", 0), 0u) << p.th;
+        EXPECT_EQ(p.secoes.front(), "NAME");
+        EXPECT_EQ(Compacta(p.textoSecao["NAME"]).rfind(ferramenta + " - ", 0), 0u) << arquivo;
+        EXPECT_NE(p.textoSecao["SYNOPSIS"].find(ferramenta), std::string::npos) << arquivo;
+        // The README's section of this tool: its heading's first word is the name.
+        std::string secao;
+        for (const auto& s : leiame.secoes) {
+            std::smatch m;
+            if (std::regex_search(s, m, std::regex(R"(^`?([A-Za-z0-9_.-]+))")) && m[1] == ferramenta) secao = s;
+        }
+        ASSERT_FALSE(secao.empty()) << "tools/README.md has no section for " << ferramenta;
+        std::string leiameTexto = Junta(Secao(leiame, secao));
+        std::string pagina;
+        for (const auto& [_, t] : p.textoSecao) pagina += t;
+        std::set<std::string> opcoes;
+        const std::regex opcao(R"(--[a-z][a-z-]+)");
+        for (auto i = std::sregex_iterator(leiameTexto.begin(), leiameTexto.end(), opcao); i != std::sregex_iterator(); ++i)
+            opcoes.insert(i->str());
+        EXPECT_FALSE(opcoes.empty()) << "no option found for " << ferramenta;
+        for (const auto& o : opcoes) EXPECT_NE(pagina.find(o), std::string::npos) << arquivo << " lacks " << o;
+        SemMarkdown(p, arquivo);
     }
 }
 

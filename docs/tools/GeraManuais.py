@@ -1,0 +1,301 @@
+#!/usr/bin/python3
+"""Writes the man pages from the manual in docs/ and the tools' README:
+
+  man3/VEL_<Name>.3   one page per export, from docs/VEL_<Name>.md;
+  man7/kt772.7        the library: the index, the string twins, the link
+                      layer and the error codes;
+  man1/kt772.1, man1/kt772-emu.1   the tools, from their sections of
+                      tools/README.md.
+
+The markdown is turned into roff by go-md2man; this script only reshapes it
+first: page headings become man sections, links between pages become man
+references (VEL_Envia(3), kt772(7)), and a title line is added.
+
+  GeraManuais.py --raiz SRC --saida DIR --versao X.Y.Z [--md2man go-md2man]
+
+go-md2man rather than pandoc: it is the converter Debian itself builds man
+pages of markdown projects with, it installs in under 2 MiB (pandoc and its
+data take over 160 MiB, a long install on every CI run), and the manual uses
+only what it renders well (sections, lists, tables, code blocks).
+"""
+import argparse
+import datetime
+import os
+import re
+import subprocess
+import sys
+
+FONTE = "KT772 %s"
+LIVRO = "KT772 driver library"
+
+# Pages of the manual that together make kt772(7).
+PAGINAS_DA_BIBLIOTECA = ("README.md", "link-layer.md", "error-codes.md")
+
+FERRAMENTAS = {
+    "kt772-emu": "virtual KT772 fiscal printer on a pseudo-terminal or serial device",
+    "kt772": "call any export of the KT772 driver library from the command line",
+}
+
+LIGACAO = re.compile(r"\[([^\]]*)\]\(([^)\s]+)\)")
+
+
+def erro(texto):
+    sys.exit("GeraManuais.py: " + texto)
+
+
+def le(caminho):
+    with open(caminho, encoding="utf-8") as f:
+        return f.read().splitlines()
+
+
+def exportacoes(lista):
+    """Every exported name, twins included, from the one list of exports."""
+    nomes = []
+    linha = re.compile(r'^KT772_EXPORTA\(([A-Za-z0-9]+), *"([A-Z]*)", *([01])\)')
+    for l in le(lista):
+        if not l.startswith("KT772_EXPORTA("):
+            continue
+        m = linha.match(l)
+        if not m:
+            erro("unreadable line in the export list: " + l)
+        nomes.append("VEL_" + m.group(1))
+        if m.group(3) == "1":
+            nomes.append("VEL_s" + m.group(1))
+    return nomes
+
+
+class Conversor:
+    def __init__(self, raiz, exportadas):
+        self.raiz = os.path.realpath(raiz)
+        self.docs = os.path.join(self.raiz, "docs")
+        self.exportadas = set(exportadas)
+
+    def referencia(self, alvo, origem):
+        """The man reference a link's target stands for, or None."""
+        if re.match(r"^[a-z]+:", alvo):
+            return None
+        caminho = alvo.split("#", 1)[0]
+        if not caminho:
+            return None
+        caminho = os.path.normpath(os.path.join(os.path.dirname(origem), caminho))
+        pasta, base = os.path.split(caminho)
+        nome, ext = os.path.splitext(base)
+        if ext != ".md":
+            return None
+        if pasta == self.docs and nome in self.exportadas:
+            return nome, "3"
+        if pasta == self.docs and base in PAGINAS_DA_BIBLIOTECA:
+            return "kt772", "7"
+        if caminho == os.path.join(self.raiz, "tools", "README.md"):
+            return "kt772", "1"
+        return None
+
+    def ligacoes(self, linha, origem, pagina):
+        """Links become man references; a link to the page itself or to a
+        page that has no man page keeps its text alone."""
+        def troca(m):
+            texto, alvo = m.group(1), m.group(2)
+            if re.match(r"^[a-z]+://", alvo):
+                return m.group(0)
+            ref = self.referencia(alvo, origem)
+            if ref is None or ref == pagina:
+                return texto
+            nome, secao = ref
+            simples = texto.strip("`")
+            if simples == nome:
+                return "**%s**(%s)" % (nome, secao)
+            return "%s (**%s**(%s))" % (texto, nome, secao)
+        return LIGACAO.sub(troca, linha)
+
+    def corpo(self, linhas, origem, pagina, niveis):
+        """The lines reshaped: each heading level mapped by niveis (markdown
+        level -> level for go-md2man, which makes 1 a section, .SH, and 3 a
+        subsection, .SS; 0 drops the heading), links resolved, code left
+        alone."""
+        saida = []
+        cerca = False
+        for l in linhas:
+            if l.lstrip().startswith("```"):
+                cerca = not cerca
+                saida.append(l)
+                continue
+            if cerca:
+                saida.append(l)
+                continue
+            m = re.match(r"^(#+)\s+(.*?)\s*#*\s*$", l)
+            if m:
+                nivel = niveis.get(len(m.group(1)), 3)
+                titulo = self.ligacoes(m.group(2), origem, pagina)
+                if nivel == 1:
+                    titulo = titulo.replace("`", "").upper()
+                if nivel:
+                    saida.append("#" * nivel + " " + titulo)
+                continue
+            saida.append(self.ligacoes(l, origem, pagina))
+        return saida
+
+
+def titulo(nome, secao, versao, data):
+    return ['%% %s %s "%s" "%s" "%s"' % (nome, secao, data, FONTE % versao, LIVRO), ""]
+
+
+def secoes(linhas):
+    """(heading, lines) for the text before the first "## " and each "## "."""
+    partes = [("", [])]
+    cerca = False
+    for l in linhas:
+        if l.lstrip().startswith("```"):
+            cerca = not cerca
+        if not cerca and l.startswith("## "):
+            partes.append((l[3:].strip(), []))
+        else:
+            partes[-1][1].append(l)
+    return partes
+
+
+def sem_titulo(linhas):
+    """A page's lines without its "# Title" line."""
+    if linhas and linhas[0].startswith("# "):
+        return linhas[1:]
+    return linhas
+
+
+def pagina_exportacao(conv, nome, versao, data):
+    origem = os.path.join(conv.docs, nome + ".md")
+    if not os.path.isfile(origem):
+        erro("no page docs/%s.md" % nome)
+    linhas = le(origem)
+    if not linhas or linhas[0].strip() != "# " + nome:
+        erro("docs/%s.md does not start with \"# %s\"" % (nome, nome))
+    corpo = conv.corpo(linhas[1:], origem, (nome, "3"), {2: 1, 3: 3})
+    return titulo(nome, "3", versao, data) + corpo
+
+
+def pagina_biblioteca(conv, exportadas, familias, versao, data):
+    """familias: name -> family, as in the list of exports."""
+    eu = ("kt772", "7")
+    saida = titulo("kt772", "7", versao, data)
+    saida += ["# NAME", "", "kt772 - KT772 fiscal printer driver library: functions, link layer, "
+              "reply queue and error codes", ""]
+    indice = os.path.join(conv.docs, "README.md")
+    partes = secoes(sem_titulo(le(indice)))
+    saida += ["# DESCRIPTION"] + conv.corpo(partes[0][1], indice, eu, {3: 3})
+    # The index by family, then the twins; anything else of the index after.
+    saida += ["# FUNCTIONS", ""]
+    resto = []
+    for cabecalho, corpo in partes[1:]:
+        if cabecalho in set(familias.values()):
+            saida += ["### " + cabecalho] + conv.corpo(corpo, indice, eu, {3: 3})
+        else:
+            resto.append((cabecalho, corpo))
+    for cabecalho, corpo in resto:
+        saida += ["# " + cabecalho.upper()] + conv.corpo(corpo, indice, eu, {3: 3})
+    for base in PAGINAS_DA_BIBLIOTECA[1:]:
+        origem = os.path.join(conv.docs, base)
+        linhas = le(origem)
+        capitulo = linhas[0][2:].strip() if linhas and linhas[0].startswith("# ") else base
+        for i, (cabecalho, corpo) in enumerate(secoes(sem_titulo(linhas))):
+            if cabecalho == "SEE ALSO":
+                continue
+            saida += ["# " + (capitulo if i == 0 else cabecalho).upper()]
+            saida += conv.corpo(corpo, origem, eu, {3: 3, 4: 3})
+    ligacao = [n for n in exportadas if familias.get(n) == "Link layer"]
+    ver = ["**%s**(3)" % n for n in ligacao] + ["**kt772**(1)", "**kt772-emu**(1)"]
+    saida += ["# SEE ALSO", "", ", ".join(ver), ""]
+    return saida
+
+
+def pagina_ferramenta(conv, nome, versao, data):
+    origem = os.path.join(conv.raiz, "tools", "README.md")
+    partes = secoes(le(origem))
+    # The section whose heading starts with the tool's name: "## kt772-emu",
+    # "## `kt772` — the command-line tool", ...
+    achadas = [c for t, c in partes[1:] if re.split(r"[^A-Za-z0-9_.-]+", t.replace("`", "").strip())[0] == nome]
+    if not achadas:
+        erro("tools/README.md has no section \"## %s\"" % nome)
+    corpo = [l.replace("build/tools/", "") for l in achadas[0]]
+    # The synopsis: the section's first code block (indented or fenced);
+    # the rest is the description.
+    sinopse, descricao = [], []
+    i = 0
+    while i < len(corpo) and not corpo[i].strip():
+        i += 1
+    if i < len(corpo) and corpo[i].startswith("    "):
+        while i < len(corpo) and (corpo[i].startswith("    ") or not corpo[i].strip()):
+            sinopse.append(corpo[i][4:])
+            i += 1
+    elif i < len(corpo) and corpo[i].lstrip().startswith("```"):
+        i += 1
+        while i < len(corpo) and not corpo[i].lstrip().startswith("```"):
+            sinopse.append(corpo[i])
+            i += 1
+        i += 1
+    descricao = corpo[i:]
+    while sinopse and not sinopse[-1].strip():
+        sinopse.pop()
+    if not sinopse:
+        sinopse = ["%s [OPTIONS]" % nome]
+    saida = titulo(nome, "1", versao, data)
+    saida += ["# NAME", "", "%s - %s" % (nome, FERRAMENTAS[nome]), ""]
+    saida += ["# SYNOPSIS", "", "```"] + sinopse + ["```", ""]
+    saida += ["# DESCRIPTION"] + conv.corpo(descricao, origem, (nome, "1"), {3: 1, 4: 3})
+    outras = ["**%s**(1)" % n for n in sorted(FERRAMENTAS) if n != nome]
+    saida += ["# SEE ALSO", "", ", ".join(["**kt772**(7)"] + outras), ""]
+    return saida
+
+
+def familias_da_lista(lista):
+    """name -> the family comment that stands before its entries in the list."""
+    familias, atual = {}, ""
+    linhas = le(lista)
+    for i, l in enumerate(linhas):
+        m = re.match(r"^KT772_EXPORTA\(\s*(\w+)\s*,.*,\s*([01])\)", l)
+        if m:
+            familias["VEL_" + m.group(1)] = atual
+            if m.group(2) == "1":
+                familias["VEL_s" + m.group(1)] = atual
+        elif l.startswith("// ") and i + 1 < len(linhas) and linhas[i + 1].startswith("KT772_EXPORTA("):
+            atual = l[3:].strip()
+    return familias
+
+
+def escreve(md2man, linhas, destino):
+    texto = "\n".join(linhas) + "\n"
+    r = subprocess.run([md2man], input=texto.encode("utf-8"), stdout=subprocess.PIPE)
+    if r.returncode != 0:
+        erro("%s failed on %s" % (md2man, destino))
+    os.makedirs(os.path.dirname(destino), exist_ok=True)
+    with open(destino, "wb") as f:
+        f.write(r.stdout)
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    p.add_argument("--raiz", required=True)
+    p.add_argument("--saida", required=True)
+    p.add_argument("--versao", required=True)
+    p.add_argument("--md2man", default="go-md2man")
+    a = p.parse_args()
+
+    # The date of the sources when the build gives one (reproducible builds).
+    epoca = os.environ.get("SOURCE_DATE_EPOCH")
+    quando = datetime.datetime.fromtimestamp(int(epoca), datetime.timezone.utc) if epoca else \
+        datetime.datetime.now(datetime.timezone.utc)
+    data = quando.strftime("%Y-%m-%d")
+
+    lista = os.path.join(a.raiz, "src", "exports", "ListaExportacoes.h")
+    exportadas = exportacoes(lista)
+    familias = familias_da_lista(lista)
+    conv = Conversor(a.raiz, exportadas)
+    for nome in exportadas:
+        escreve(a.md2man, pagina_exportacao(conv, nome, a.versao, data),
+                os.path.join(a.saida, "man3", nome + ".3"))
+    escreve(a.md2man, pagina_biblioteca(conv, exportadas, familias, a.versao, data),
+            os.path.join(a.saida, "man7", "kt772.7"))
+    for nome in FERRAMENTAS:
+        escreve(a.md2man, pagina_ferramenta(conv, nome, a.versao, data),
+                os.path.join(a.saida, "man1", nome + ".1"))
+
+
+if __name__ == "__main__":
+    main()
