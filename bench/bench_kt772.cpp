@@ -28,6 +28,7 @@
 
 #include "kt772.h"
 #include "link/FilaRespostas.h"
+#include "GanchosTeste.h"
 #include "link/platform/ServicosSerie.h"
 
 extern char** environ;

@@ -12,6 +12,7 @@
 
 #include "kt772.h"
 #include "link/FilaRespostas.h"
+#include "GanchosTeste.h"
 #include "link/platform/SimuladaPorta.h"
 
 namespace kt772::fuzz {

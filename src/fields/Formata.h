@@ -26,7 +26,4 @@ int32_t FormataAliquota(uint8_t* dest, const char* texto);
 // Date (and time) in layout formato '0' to '3'. Codes 0x20000021, 0x20000022.
 int32_t FormataDataHora(char formato, uint8_t* dest, const char* texto);
 
-// Days of each month, February set anew by every date examined.
-extern uint8_t DiasPorMes[13];
-
 } // namespace kt772

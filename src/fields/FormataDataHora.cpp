@@ -5,10 +5,10 @@
 #include "link/Erro.h"
 
 namespace kt772 {
-
-uint8_t DiasPorMes[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
 namespace {
+
+// Days of each month, February set anew from the year of every date examined.
+uint8_t DiasPorMes[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // The text as far as a date can reach; a position past its end is no digit.
 class TextoData {

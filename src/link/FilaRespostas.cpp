@@ -47,17 +47,6 @@ bool FilaEstaCheia()
     return FilaCheia;
 }
 
-void ReiniciaFila()
-{
-    for (auto& r : FilaRespostas) {
-        LiberaMemoria(r.bloco);
-        r = {};
-    }
-    IndiceEscrita = 0;
-    IndiceLeitura = 0;
-    FilaCheia = false;
-}
-
 int32_t Status()
 {
     if (FilaCheia) return static_cast<int32_t>(CapacidadeFila);

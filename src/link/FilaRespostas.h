@@ -13,7 +13,4 @@ int32_t EnfileiraResposta(uint8_t* bloco, uint32_t comprimento);
 
 bool FilaEstaCheia();
 
-// Frees every block and returns to the state at load. For tests.
-void ReiniciaFila();
-
 } // namespace kt772

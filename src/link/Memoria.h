@@ -1,5 +1,5 @@
-// Every heap allocation of the library goes through here, so that tests can
-// make one fail and check that nothing is lost or leaked.
+// Every heap allocation of the library goes through here, so that test
+// programs, which link their own version, can make one fail and find leaks.
 #pragma once
 
 #include <cstddef>
@@ -7,15 +7,8 @@
 
 namespace kt772 {
 
-// nullptr when the heap is exhausted (or a test said so); never throws.
+// nullptr when the heap is exhausted; never throws.
 uint8_t* AlocaMemoria(std::size_t n);
 void LiberaMemoria(uint8_t* p);
-
-// Makes the n-th allocation from now fail (1 = the next one); 0 turns it off.
-void FalhaAlocacaoNumero(uint32_t n);
-// Calls of AlocaMemoria so far (failed ones included), and blocks allocated
-// and not yet freed. For tests.
-uint64_t AlocacoesFeitas();
-uint64_t BlocosVivos();
 
 } // namespace kt772

@@ -1,21 +1,12 @@
-// Which serial services the link layer uses: the platform's, or a test's.
+// The serial services the link layer uses: the platform's own. Test programs
+// link their own version of this file, which lets a test install others.
 #include "link/platform/ServicosSerie.h"
 
 namespace kt772 {
-namespace {
-
-ServicosSerie* Instalados = nullptr;
-
-} // namespace
 
 ServicosSerie& Servicos()
 {
-    return Instalados != nullptr ? *Instalados : ServicosDaPlataforma();
-}
-
-void DefineServicos(ServicosSerie* servicos)
-{
-    Instalados = servicos;
+    return ServicosDaPlataforma();
 }
 
 } // namespace kt772

@@ -82,3 +82,11 @@ if(OBJETOS)
     endif()
   endforeach()
 endif()
+
+# No test hook ships: the whole symbol table, not only the dynamic one, must
+# be free of what tests/support/GanchosTeste.cpp and the simulated port give
+# test programs. Shared with tests/windows/VerificaExportacoesDll.cmake.
+if(BIBLIOTECA)
+  include(${CMAKE_CURRENT_LIST_DIR}/GanchosAusentes.cmake)
+  kt772_sem_ganchos("${NM}" "${BIBLIOTECA}")
+endif()

@@ -32,6 +32,7 @@
 #include "link/Erro.h"
 #include "link/FilaRespostas.h"
 #include "link/Memoria.h"
+#include "GanchosTeste.h"
 #include "link/platform/SimuladaPorta.h"
 
 namespace kt772 {

@@ -120,21 +120,22 @@ TEST(FormataDataHora, FevereiroSegueOAnoDeCadaData)
     uint8_t campo[8];
     // Each call sets February from its own year, whatever came before.
     EXPECT_EQ(FormataDataHora('0', campo, "290204"), 1);
-    EXPECT_EQ(DiasPorMes[2], 29);
     EXPECT_EQ(FormataDataHora('0', campo, "290203"), -1);
-    EXPECT_EQ(DiasPorMes[2], 28);
+    EXPECT_EQ(FormataDataHora('0', campo, "280203"), 1);
     EXPECT_EQ(FormataDataHora('1', campo, "29022000"), 1);
-    EXPECT_EQ(DiasPorMes[2], 29);
     // The century of a four-digit year counts: 2001 is no leap year although
     // layout '0' would read "20" from the same text.
     EXPECT_EQ(FormataDataHora('1', campo, "29022001"), -1);
     EXPECT_EQ(FormataDataHora('0', campo, "29022001"), 1);
-
-    const uint8_t meses[13] = {0, 31, 0, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    for (int m = 0; m <= 12; ++m) {
-        if (m != 2) {
-            EXPECT_EQ(DiasPorMes[m], meses[m]) << "month " << m;
-        }
+    // February's entry is the only one a date changes.
+    const int dias[13] = {0, 31, 0, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    char texto[16];
+    for (int mes = 1; mes <= 12; ++mes) {
+        if (mes == 2) continue;
+        std::snprintf(texto, sizeof texto, "%02d%02d04", dias[mes], mes);
+        EXPECT_EQ(FormataDataHora('0', campo, texto), 1) << texto;
+        std::snprintf(texto, sizeof texto, "%02d%02d04", dias[mes] + 1, mes);
+        EXPECT_EQ(FormataDataHora('0', campo, texto), -1) << texto;
     }
 }
 

@@ -128,7 +128,6 @@ class QuadroFalhaTeste : public ::testing::TestWithParam<CasoFalha> {};
 TEST_P(QuadroFalhaTeste, CodigoDoComandoEQuadroParado)
 {
     const CasoFalha& c = GetParam();
-    uint8_t fevereiro = DiasPorMes[2];
     PreparaRegistro();
     Quadro q(0x20);
     q.byte('A');
@@ -138,8 +137,7 @@ TEST_P(QuadroFalhaTeste, CodigoDoComandoEQuadroParado)
     EXPECT_EQ(q.comprimento(), 3u) << "the failing field is not part of the frame";
 
     // Nothing after the failure is appended or examined: a later failing field
-    // would store its code, a later date would set February.
-    DiasPorMes[2] = 0;
+    // would store its code.
     q.byte('B')
         .fixo("000")
         .caractere('C')
@@ -150,11 +148,9 @@ TEST_P(QuadroFalhaTeste, CodigoDoComandoEQuadroParado)
         .valor("", 3, KT772_ERRO_DESCRICAO)
         .quantidade("", KT772_ERRO_DESCRICAO)
         .aliquota("", KT772_ERRO_DESCRICAO)
-        .dataHora('0', "010100", KT772_ERRO_DESCRICAO)
+        .dataHora('0', "320100", KT772_ERRO_DESCRICAO)
         .letra('Z', 'A', 'P', KT772_ERRO_DESCRICAO)
         .exige(false, KT772_ERRO_DESCRICAO);
-    EXPECT_EQ(DiasPorMes[2], 0) << "a date after the failure was examined";
-    DiasPorMes[2] = fevereiro;
     EXPECT_EQ(VEL_Erro(), c.codigo);
     EXPECT_EQ(q.comprimento(), 3u);
     EXPECT_EQ(Conteudo(q), "\x1B\x20" "A"sv);

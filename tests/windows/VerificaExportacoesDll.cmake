@@ -1,7 +1,8 @@
 # Checks KT772_32.dll against the one list of exports: its export table holds
 # exactly the listed names, undecorated, and it imports only KERNEL32.dll and
-# msvcrt.dll (no MinGW runtime DLL to ship beside it).
-#   cmake -DLISTA=<ListaExportacoes.h> -DDLL=<KT772_32.dll> -DOBJDUMP= -P VerificaExportacoesDll.cmake
+# msvcrt.dll (no MinGW runtime DLL to ship beside it); and its symbol table
+# holds no test hook.
+#   cmake -DLISTA=<ListaExportacoes.h> -DDLL=<KT772_32.dll> -DOBJDUMP= -DNM= -P VerificaExportacoesDll.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ListaExportacoes.cmake)
 kt772_nomes_exportados("${LISTA}" esperados)
 
@@ -68,3 +69,6 @@ endif()
 if(NOT falhou)
   message(STATUS "${DLL}: the ${nx} names of the list, undecorated; imports ${importados}")
 endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/../superficie/GanchosAusentes.cmake)
+kt772_sem_ganchos("${NM}" "${DLL}")

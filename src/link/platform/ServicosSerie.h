@@ -73,10 +73,8 @@ public:
     virtual void espera(uint32_t ms) = 0;
 };
 
-// The services in use: the platform's own unless a test installed others.
+// The services in use: the platform's own (test programs can install others).
 ServicosSerie& Servicos();
-// Installs other services (nullptr restores the platform's own). For tests.
-void DefineServicos(ServicosSerie* servicos);
 
 // The platform's own implementation, defined in the platform's source file.
 ServicosSerie& ServicosDaPlataforma();

@@ -3,7 +3,7 @@
 // frame with its time. Nothing ever sleeps.
 //
 //   PortaSimulada porta;
-//   DefineServicos(&porta);
+//   DefineServicos(&porta);                         // tests/support/GanchosTeste.h
 //   porta.chegaAposEscrita(150, Repete(40, 'a'));   // 40 bytes 150 ms after the next write
 //   porta.chegaAposEscrita(260, Repete(20, 'b'));   // 20 more at 260 ms
 //   VEL_Envia(...);

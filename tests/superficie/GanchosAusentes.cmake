@@ -1,0 +1,25 @@
+# kt772_sem_ganchos(NM BINARIO): fails when the symbol table of a shipped
+# binary holds a test hook, the simulated port or a days-per-month table that
+# another file could write.
+function(kt772_sem_ganchos nm binario)
+  execute_process(COMMAND ${nm} -C "${binario}" OUTPUT_VARIABLE saida RESULT_VARIABLE r ERROR_VARIABLE erro)
+  if(NOT r EQUAL 0)
+    message(FATAL_ERROR "${nm} -C failed on ${binario}: ${erro}")
+  endif()
+  if(NOT saida MATCHES "VEL_Envia")
+    message(FATAL_ERROR "${binario}: no symbol table to look at (stripped?)")
+  endif()
+  set(achados "")
+  foreach(gancho FalhaAlocacaoNumero AlocacoesFeitas BlocosVivos DefineServicos ReiniciaFila
+                 PortaSimulada "kt772::DiasPorMes")
+    string(REPLACE ":" "\\:" padrao "${gancho}")
+    if(saida MATCHES "[ :]${padrao}[^A-Za-z0-9_]")
+      list(APPEND achados "${gancho}")
+    endif()
+  endforeach()
+  if(achados)
+    message(SEND_ERROR "${binario}: test hooks in a shipped binary: ${achados}")
+  else()
+    message(STATUS "${binario}: no test hook in its symbol table")
+  endif()
+endfunction()

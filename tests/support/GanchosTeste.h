@@ -1,0 +1,25 @@
+// What test programs can do to the library that an application cannot: they
+// link GanchosTeste.cpp in place of the library's heap and services files.
+#pragma once
+
+#include <cstdint>
+
+#include "link/platform/ServicosSerie.h"
+
+namespace kt772 {
+
+// Makes the n-th allocation from now fail (1 = the next one); 0 turns it off.
+void FalhaAlocacaoNumero(uint32_t n);
+// Calls of AlocaMemoria so far (failed ones included), and blocks allocated
+// and not yet freed.
+uint64_t AlocacoesFeitas();
+uint64_t BlocosVivos();
+
+// Installs other serial services (nullptr restores the platform's own).
+void DefineServicos(ServicosSerie* servicos);
+
+// Takes and frees every waiting block and clears the full flag: an empty
+// queue, which behaves as the queue at load does.
+void ReiniciaFila();
+
+} // namespace kt772
