@@ -30,14 +30,17 @@ int32_t GuardaBloco(uint32_t comprimento)
     return EnfileiraResposta(bloco, comprimento);
 }
 
-// 0xFF 0x0D ends a long reply; the block is searched as text, so only the
-// part before its first zero byte counts.
-bool TemMarcaFim(const uint8_t* bloco, uint32_t comprimento)
+// 0xFF 0x0D ends a long reply. The block is searched as text, up to its first
+// zero byte: the buffer is zero-filled before every block of a long reply, so
+// the search ends with the block and never reaches bytes an earlier exchange
+// or an earlier block left behind.
+bool TemMarcaFim()
 {
-    const void* zero = std::memchr(bloco, 0, comprimento);
-    if (zero != nullptr) comprimento = static_cast<uint32_t>(static_cast<const uint8_t*>(zero) - bloco);
-    for (uint32_t i = 0; i + 1 < comprimento; ++i) {
-        if (bloco[i] == 0xFF && bloco[i + 1] == 0x0D) return true;
+    const void* zero = std::memchr(BufferRecepcao, 0, TamanhoBuffer);
+    const uint32_t fim = zero != nullptr
+        ? static_cast<uint32_t>(static_cast<const uint8_t*>(zero) - BufferRecepcao) : TamanhoBuffer;
+    for (uint32_t i = 0; i + 1 < fim; ++i) {
+        if (BufferRecepcao[i] == 0xFF && BufferRecepcao[i + 1] == 0x0D) return true;
     }
     return false;
 }
@@ -88,7 +91,7 @@ int32_t Envia(const char* quadro, uint32_t comprimento, char modoResposta)
             acumulado = 0;
         } else if (acumulado > 0 && n == 0) {
             if (GuardaBloco(acumulado) != 1) return -1;
-            if (!longa || TemMarcaFim(BufferRecepcao, acumulado)) return 1;
+            if (!longa || TemMarcaFim()) return 1;
             std::memset(BufferRecepcao, 0, sizeof BufferRecepcao);
             consultasRestantes = ConsultasLongas;
             acumulado = 0;

@@ -295,15 +295,47 @@ INSTANTIATE_TEST_SUITE_P(
                       Marcador{"FirstByteOnly", {Bytes{'a', 0xFF}}, false}),
     [](const auto& i) { return std::string(i.param.caso); });
 
+// The marker is searched as text in the receive buffer; the zero-fill before
+// each block of a long reply is what keeps bytes of an earlier reply, or of an
+// earlier block, from ending this one.
+struct CasoRestos {
+    const char* nome;
+    Bytes antes;              // a '1' exchange before the long one (empty: none)
+    std::vector<Bytes> longa; // the long reply's bursts, 200 ms apart
+    std::size_t blocos;
+};
+
 TEST_F(Troca, LongReplyDoesNotSeeBytesLeftByAnEarlierExchange)
 {
-    // A '1' reply leaves a marker in the receive buffer past the next block's end.
-    porta.chegaAposEscrita(10, Junta(Texto("0123456789"), Marca));
-    ASSERT_EQ(EnviaBytes(Consulta, '1'), 1);
-    porta.chegaAposEscrita(10, Texto("abc"));
-    EXPECT_EQ(EnviaBytes(Consulta, '2'), -1);
-    EXPECT_EQ(VEL_Erro(), KT772_ERRO_TEMPO_ESGOTADO);
-    EXPECT_EQ(EsvaziaFila().size(), 2u);
+    const Bytes zeroAntesDaMarca = Junta(Junta(Texto("AAAA"), {0x00}), Junta(Texto("AAAA"), Marca));
+    const CasoRestos casos[] = {
+        // A '1' reply leaves a marker in the buffer past the next block's end.
+        {"earlier exchange", Junta(Texto("0123456789"), Marca), {Texto("abc")}, 1},
+        // The first block's marker lies after a zero byte, so it does not end
+        // the reply; the shorter second block must not reach it.
+        {"earlier block", {}, {zeroAntesDaMarca, Texto("BBBBBB")}, 2},
+        // A full block is not searched; the rest after it must not reach its marker.
+        {"full block", {}, {Junta(Junta(Texto("xxxxxxxxxx"), Marca), Repete(5108, 'y')), Texto("zzzz")}, 2},
+    };
+    for (const CasoRestos& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ReiniciaFila();
+        ReiniciaErro();
+        std::size_t esperados = caso.blocos;
+        if (!caso.antes.empty()) {
+            porta.chegaAposEscrita(10, caso.antes);
+            ASSERT_EQ(EnviaBytes(Consulta, '1'), 1);
+            ++esperados;
+        }
+        uint32_t ms = 10;
+        for (const Bytes& rajada : caso.longa) {
+            porta.chegaAposEscrita(ms, rajada);
+            ms += 200;
+        }
+        EXPECT_EQ(EnviaBytes(Consulta, '2'), -1);
+        EXPECT_EQ(VEL_Erro(), KT772_ERRO_TEMPO_ESGOTADO);
+        EXPECT_EQ(EsvaziaFila().size(), esperados);
+    }
 }
 
 // ---- Failures ---------------------------------------------------------------
