@@ -2,7 +2,10 @@
 // the master side plays the printer on a thread of its own. Real time.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -11,6 +14,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <pty.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
@@ -207,20 +211,17 @@ TEST_F(Pty, DesligarNoMeioDaRespostaTerminaATrocaEGuardaOQueJaChegou)
 TEST_F(Pty, PortaEmUsoERecusadaAteSerFechada)
 {
     ASSERT_EQ(Abre("9600,n,8,1"), 1);
+    // No exclusive mode on a pty: it would outlive a holder that dies while
+    // the master stays open. The lock refuses every other opener.
     int exclusiva = 0;
     ASSERT_EQ(ioctl(impressora.escravo(), TIOCGEXCL, &exclusiva), 0);
-    EXPECT_EQ(exclusiva, 1);
+    EXPECT_EQ(exclusiva, 0);
 
-    // Another process would open the device and take the same lock; without
-    // root, the exclusive mode already refuses the open itself.
     int outro = open(impressora.nome().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (outro < 0) {
-        EXPECT_EQ(errno, EBUSY);
-    } else {
-        EXPECT_NE(flock(outro, LOCK_EX | LOCK_NB), 0);
-        EXPECT_EQ(errno, EWOULDBLOCK);
-        close(outro);
-    }
+    ASSERT_GE(outro, 0);
+    EXPECT_NE(flock(outro, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(errno, EWOULDBLOCK);
+    close(outro);
     EXPECT_EQ(ServicosDaPlataforma().abre(impressora.nome().c_str()), ManipuladorInvalido);
 
     // Opening the same port again closes it first, so it is not refused.
@@ -271,6 +272,42 @@ TEST_F(Pty, TextoDeModoViraConfiguracaoCrua)
         EXPECT_EQ(t.c_oflag & OPOST, 0u);
         EXPECT_EQ(t.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), 0u);
     }
+}
+
+// Every 100 us a signal to the polling thread, whose handler does not ask for
+// restarts: each wait between polls is cut short hundreds of times.
+TEST_F(Pty, TempestadeDeSinaisNaoEsticaOPrazoDeCincoSegundos)
+{
+    static std::atomic<uint64_t> recebidos{0};
+    struct sigaction acao {};
+    acao.sa_handler = [](int) { recebidos.fetch_add(1, std::memory_order_relaxed); };
+    sigemptyset(&acao.sa_mask);
+    acao.sa_flags = 0;
+    struct sigaction antes {};
+    ASSERT_EQ(sigaction(SIGUSR1, &acao, &antes), 0);
+
+    ASSERT_EQ(Abre("9600,n,8,1"), 1);
+    const pthread_t alvo = pthread_self();
+    std::atomic<bool> parar{false};
+    std::thread tempestade([&] {
+        while (!parar.load()) {
+            pthread_kill(alvo, SIGUSR1);
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    });
+    // The printer stays silent: 50 polls, 100 ms apart, then the time-out.
+    const auto inicio = std::chrono::steady_clock::now();
+    const int32_t r = EnviaBytes({0x1B, 0xEC}, '1');
+    const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    parar = true;
+    tempestade.join();
+    sigaction(SIGUSR1, &antes, nullptr);
+
+    EXPECT_EQ(r, -1);
+    EXPECT_EQ(VEL_Erro(), KT772_ERRO_TEMPO_ESGOTADO);
+    EXPECT_GT(recebidos.load(), 5000u) << "the storm did not reach the polling thread";
+    EXPECT_GE(segundos, 4.95);
+    EXPECT_LT(segundos, 5.5) << recebidos.load() << " signals";
 }
 
 TEST_F(Pty, EscritaLongaSaiInteiraOuFalhaNoPrazo)

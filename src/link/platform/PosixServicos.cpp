@@ -8,13 +8,20 @@
 #include <cerrno>
 #include <cstdint>
 #include <ctime>
+#include <string_view>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
+
+#ifdef __linux__
+#include <sys/statfs.h>
+#include <sys/sysmacros.h>
+#endif
 
 namespace kt772 {
 namespace {
@@ -24,6 +31,7 @@ namespace {
 // termios form.
 struct EstadoPorta {
     int fd = -1;
+    bool exclusivo = false;  // TIOCEXCL set by us, to be cleared at close
     TemposPorta tempos;
     ConfiguracaoLinha configuracao;
 };
@@ -231,9 +239,33 @@ int64_t AgoraMs()
     return static_cast<int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
-void FechaDescritor(int fd)
+// A pseudo-terminal keeps its exclusive mode for as long as its master is
+// open, even after its holder died: there the lock alone keeps the port ours,
+// and it goes with the holder.
+bool EhPseudoTerminal(int fd)
 {
-    ioctl(fd, TIOCNXCL);  // or the device stays refused to everyone after us
+#ifdef __linux__
+    constexpr long MagicoDevpts = 0x1cd1;
+    struct statfs sf {};
+    if (fstatfs(fd, &sf) == 0 && sf.f_type == MagicoDevpts) return true;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode)) return false;
+    // Unix98 slaves (136 to 143) and the old BSD-style ones (3).
+    const unsigned principal = major(st.st_rdev);
+    return (principal >= 136 && principal <= 143) || principal == 3;
+#else
+    char nome[256];
+    if (ttyname_r(fd, nome, sizeof nome) != 0) return false;
+    const std::string_view n(nome);
+    return n.starts_with("/dev/pts/") || n.starts_with("/dev/ttyp") || n.starts_with("/dev/ttys");
+#endif
+}
+
+void FechaDescritor(int fd, bool exclusivo)
+{
+    // A real port drops the mode at its last close anyway; cleared here too,
+    // in case another descriptor of ours still holds it open.
+    if (exclusivo) ioctl(fd, TIOCNXCL);
     close(fd);
 }
 
@@ -258,16 +290,23 @@ public:
             close(fd);
             return ManipuladorInvalido;
         }
-        if (ioctl(fd, TIOCEXCL) != 0 && !SemEsseControle()) {
-            close(fd);
-            return ManipuladorInvalido;
+        // On a real port the exclusive mode also keeps out programs that do
+        // not take the lock; it dies with its last close.
+        bool exclusivo = false;
+        if (!EhPseudoTerminal(fd)) {
+            exclusivo = ioctl(fd, TIOCEXCL) == 0;
+            if (!exclusivo && !SemEsseControle()) {
+                close(fd);
+                return ManipuladorInvalido;
+            }
         }
         if (!DefineLinha(fd, TIOCM_DTR | TIOCM_RTS, true)) {
-            FechaDescritor(fd);
+            FechaDescritor(fd, exclusivo);
             return ManipuladorInvalido;
         }
         *livre = EstadoPorta {};
         livre->fd = fd;
+        livre->exclusivo = exclusivo;
         return fd;
     }
 
@@ -395,14 +434,23 @@ public:
         EstadoPorta* p = ProcuraPorta(h);
         if (p == nullptr) return;
         DefineLinha(p->fd, TIOCM_DTR | TIOCM_RTS, false);
-        FechaDescritor(p->fd);
+        FechaDescritor(p->fd, p->exclusivo);
         *p = EstadoPorta {};
     }
 
     void espera(uint32_t ms) override
     {
-        timespec resta {static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000L};
-        while (nanosleep(&resta, &resta) != 0 && errno == EINTR) {
+        // To a deadline, not for a span: a signal restarts the sleep toward the
+        // same moment, so no handler's time or timer slack adds up.
+        timespec prazo {};
+        clock_gettime(CLOCK_MONOTONIC, &prazo);
+        prazo.tv_sec += static_cast<time_t>(ms / 1000);
+        prazo.tv_nsec += static_cast<long>(ms % 1000) * 1000000L;
+        if (prazo.tv_nsec >= 1000000000L) {
+            prazo.tv_sec += 1;
+            prazo.tv_nsec -= 1000000000L;
+        }
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &prazo, nullptr) == EINTR) {
         }
     }
 };
