@@ -29,13 +29,18 @@ inline Bytes QuadroBlocoMF(const char* endereco)
     return Junta({0x1B, 0xC5}, Texto(endereco));
 }
 
-// Reply builders. Every byte the map does not read is a filler that no rule
-// of the map treats specially.
-constexpr uint8_t Enchimento = 'x';
+// Reply builders. Every byte the map does not read is a filler that reads as
+// neither zero nor blank: as a digit it is 7, as packed BCD 37, so a field
+// taken from the wrong reply or from a reply area left unprepared shows.
+constexpr uint8_t Enchimento = '7';
+
+// The identification reply is long enough to reach past offset 256: a date
+// read from an area that still held it would show.
+constexpr std::size_t ComprimentoIdent = 300;
 
 inline Bytes RespostaIdent(const std::string& versao, Bytes identificacao = Texto("K7Z2"))
 {
-    Bytes r = Repete(30, Enchimento);
+    Bytes r = Repete(ComprimentoIdent, Enchimento);
     std::copy(versao.begin(), versao.end(), r.begin() + 10);
     std::copy(identificacao.begin(), identificacao.end(), r.begin() + 14);
     return r;
