@@ -319,21 +319,24 @@ TEST_F(Pty, EscritaLongaSaiInteiraOuFalhaNoPrazo)
     ASSERT_TRUE(s.leConfiguracao(h, c));
     ASSERT_TRUE(s.aplicaConfiguracao(h, c));
     TemposPorta tempos;
-    tempos.multiplicadorEscrita = 0;
-    tempos.constanteEscrita = 100;
+    tempos.multiplicadorEscrita = 1;
+    tempos.constanteEscrita = 50;
     ASSERT_TRUE(s.defineTempos(h, tempos));
 
-    // Far more than the kernel buffers: the write goes out in pieces while
-    // the printer reads.
+    // Far more than the kernel buffers, and a printer that starts reading
+    // late: the write goes out in pieces for longer than the constant alone
+    // would allow, within the budget the per-byte factor gives (300 s).
     const Bytes grande = Repete(300000, 'g');
-    impressora.Atende([&](Impressora& i) { i.Recebe(grande.size()); });
-    tempos.constanteEscrita = 5000;
-    ASSERT_TRUE(s.defineTempos(h, tempos));
+    impressora.Atende([&](Impressora& i) {
+        Impressora::Pausa(300);
+        i.Recebe(grande.size());
+    });
     EXPECT_TRUE(s.escreve(h, grande.data(), static_cast<uint32_t>(grande.size())));
     impressora.Aguarda();
     EXPECT_EQ(impressora.recebido.size(), grande.size());
 
     // Nobody reads now: the buffers fill and the budget runs out.
+    tempos.multiplicadorEscrita = 0;
     tempos.constanteEscrita = 100;
     ASSERT_TRUE(s.defineTempos(h, tempos));
     EXPECT_FALSE(s.escreve(h, grande.data(), static_cast<uint32_t>(grande.size())));
