@@ -1,5 +1,5 @@
 // Kt772.cs - the exports of KT772_32 for C#.
-// Made from src/exports/ListaExportacoes.h and include/kt772.h by bindings/GeraBindings.py; do not edit.
+// Made from src/exports/ListaExportacoes.h, include/kt772.h and tools/comum/PaginaCodigo.cpp by bindings/GeraBindings.py; do not edit.
 //
 // Texts are ANSI strings; a buffer that the library writes is a byte[] of
 // the size you pass. Characters are bytes: (byte)'1'. A block of bytes with a

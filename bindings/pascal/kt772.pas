@@ -1,5 +1,5 @@
 { kt772.pas - the exports of KT772_32 for Free Pascal and Delphi.
-  Made from src/exports/ListaExportacoes.h and include/kt772.h by bindings/GeraBindings.py; do not edit.
+  Made from src/exports/ListaExportacoes.h, include/kt772.h and tools/comum/PaginaCodigo.cpp by bindings/GeraBindings.py; do not edit.
 
   Texts are PAnsiChar (NUL-terminated bytes); a buffer that the library
   writes is PAnsiChar too: pass memory of the size you give. Characters

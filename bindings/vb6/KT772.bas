@@ -1,6 +1,6 @@
 Attribute VB_Name = "KT772"
 ' KT772.bas - the exports of KT772_32 for Visual Basic 6.
-' Made from src/exports/ListaExportacoes.h and include/kt772.h by bindings/GeraBindings.py; do not edit.
+' Made from src/exports/ListaExportacoes.h, include/kt772.h and tools/comum/PaginaCodigo.cpp by bindings/GeraBindings.py; do not edit.
 '
 ' Texts are ByVal As String. A buffer that the library writes is ByVal As
 ' String too: allocate it first, resposta = String$(5120, vbNullChar), and

@@ -54,7 +54,7 @@ def Compila(comando):
 
 
 if args.linguagem == "python":
-    programa = [sys.executable, "-m", "unittest", "-v", "teste_kt772"]
+    programa = [sys.executable, "-m", "pytest", "-v", "-p", "no:cacheprovider", "."]
     cwd = os.path.join(testes, "python")
 elif args.linguagem == "pascal":
     Precisa("fpc")

@@ -76,7 +76,7 @@ def Compara(binding, declarados, tipos, erros, sobrecargas=False):
 
 
 def Le(*partes, newline=None):
-    with open(os.path.join(RAIZ, "bindings", *partes), encoding="ascii", newline=newline) as f:
+    with open(os.path.join(RAIZ, "bindings", *partes), encoding="utf-8", newline=newline) as f:
         return f.read()
 
 
@@ -102,9 +102,10 @@ def VerificaPython():
     erros = {n: Inteiro(v) for n, v in re.findall(r"^(KT772_ERRO_\w+)\s*= (0x[0-9A-Fa-f]+)", texto, re.M)}
     Compara(nome, declarados, tipos, erros)
     # The loader must pick __stdcall on Windows.
-    carregador = Le("python", "kt772", "__init__.py")
-    if not re.search(r'ctypes\.WinDLL if os\.name == "nt" else ctypes\.CDLL', carregador):
-        falhas.append("python/kt772/__init__.py: the loader does not use WinDLL on Windows")
+    carregador = Le("python", "kt772", "_chamada.py")
+    if not re.search(r'ctypes\.WinDLL if WINDOWS else ctypes\.CDLL', carregador) or \
+            not re.search(r'WINDOWS = os\.name == "nt"', carregador):
+        falhas.append("python/kt772/_chamada.py: the loader does not use WinDLL on Windows")
 
 
 def VerificaPascal():

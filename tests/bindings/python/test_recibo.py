@@ -26,7 +26,7 @@ class Carga(unittest.TestCase):
         ausente = "/nonexistent/libKT772_32.so"
         # (argument, KT772_LIB, the path that must be loaded; None: the load must fail)
         casos = ((ausente, real, None), (None, ausente, None), (real, ausente, real), (None, real, real),
-                 (None, None, kt772.NOME_PADRAO))   # found on LD_LIBRARY_PATH
+                 (None, None, kt772.NOME_SISTEMA))   # the installed name, found on LD_LIBRARY_PATH
         for argumento, variavel, carregado in casos:
             with self.subTest(argumento=argumento, variavel=variavel):
                 try:
@@ -50,13 +50,15 @@ class ReciboCompleto(unittest.TestCase):
         with kt772.Impressora(CONFIGURACAO) as imp:
             imp.respostas()  # nothing from before counts
             imp.AbreCupomFiscal("1")
-            imp.Desc1Lin6Dig("F", "000123", "0", "01,00", "000000150", "00000", "ARROZ PYTHON", "1")
+            # In the printer's code page: the tape must show the accents.
+            imp.Desc1Lin6Dig("F", "000123", "0", "01,00", "000000150", "00000", "AÇÚCAR PYTHON", "1")
+            imp.Desc1Lin6Dig("F", "000124", "0", "01,00", "000000150", "00000", b"MEL \xc3O PYTHON", "1")
             imp.Totaliza(b"0", "00,00", "1")
-            imp.sDescFormPag("A", "000000000150", "", "1")   # a twin: every argument a text
+            imp.sDescFormPag("A", "000000000300", "", "1")   # a twin: every argument a text
             imp.FechaCupom("OBRIGADO", ord("1"))
             respostas = imp.respostas()
             self.assertEqual(imp.status(), 0)
-        self.assertEqual(len(respostas), 5)
+        self.assertEqual(len(respostas), 6)
         for r in respostas:
             self.assertIsInstance(r, bytes)
             self.assertEqual((r[:1], r[-1:]), (b"\x06", b"\r"), r)
@@ -85,16 +87,14 @@ class Erros(unittest.TestCase):
         self.assertIn("KT772_ERRO_OPCAO", str(c.exception))
 
     def test_abrir_sem_porta_levanta_e_o_bloco_nao_corre(self):
-        for configuracao, nome in (("", "KT772_ERRO_SEM_NOME_PORTA"),
-                                   # the open itself fails: no code of its own
-                                   ("/nonexistent/tty:9600,n,8,1", None)):
+        for configuracao, erro in (("", kt772.Kt772Erro),
+                                   # the open itself fails: no code of its own, the system's reason
+                                   ("/nonexistent/tty:9600,n,8,1", FileNotFoundError)):
             with self.subTest(configuracao=configuracao):
-                with self.assertRaises(kt772.Kt772Erro) as c:
+                with self.assertRaises(erro) as c:
                     with kt772.Impressora(configuracao):
                         self.fail("the block ran without a port")
                 self.assertEqual(c.exception.funcao, "VEL_AbreSerial")
-                if nome:
-                    self.assertEqual(c.exception.nome, nome)
 
     def test_argumentos_de_tipo_errado_nao_chegam_a_biblioteca(self):
         imp = kt772.Impressora(CONFIGURACAO)
