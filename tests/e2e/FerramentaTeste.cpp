@@ -87,7 +87,8 @@ TEST_F(Ferramenta, MapaComoTabela)
     const Saida s = Executa(p_ + "mapa");
     EXPECT_EQ(s.status, 0) << s.texto;
     EXPECT_NE(s.texto.find("record of 690 bytes"), std::string::npos) << s.texto;
-    EXPECT_NE(s.texto.find("header line 1          PADARIA PÃO DOURADO"), std::string::npos) << s.texto;
+    EXPECT_NE(s.texto.find("header line 1            PADARIA PÃO DOURADO"), std::string::npos) << s.texto;
+    EXPECT_NE(s.texto.find("sum of the totals below  000000000000,00"), std::string::npos) << s.texto;
 }
 
 TEST(FerramentaSemPorta, ListaEErros)
@@ -102,4 +103,189 @@ TEST(FerramentaSemPorta, ListaEErros)
     const Saida erros = Executa("errors");
     EXPECT_EQ(erros.status, 0);
     EXPECT_NE(erros.texto.find("0x20000004  TEMPO_ESGOTADO"), std::string::npos) << erros.texto;
+}
+
+// ---- Arguments are read strictly, before anything reaches the port ----------
+
+namespace {
+
+// No such device: a call that passes its checks fails at the open, one that
+// does not is refused before it.
+constexpr const char* SemPorta = "-p /nonexistent/kt772 ";
+
+struct BadArgument {
+    const char* arguments;
+    const char* message;
+};
+
+} // namespace
+
+TEST(ToolArguments, EachBadFormIsAUsageErrorNamingItsArgument)
+{
+    const BadArgument cases[] = {
+        // A count past the bytes the tool holds for its text or buffer.
+        {"Envia AB 64 0", "kt772: VEL_Envia argument 2 (comprimento): '64' is out of range 0 to 2, the bytes of quadro\n"},
+        {"ChqCarregaBancos x 5000 0",
+         "kt772: VEL_ChqCarregaBancos argument 2 (comprimento): '5000' is out of range 0 to 1, the bytes of tabela\n"},
+        {"Resposta 65537", "kt772: VEL_Resposta argument 1 (tamanho): '65537' is out of range 0 to 65536, the bytes of destino\n"},
+        {"ChqCarregaBancos x -1 0", "(comprimento): '-1' is out of range 0 to 1, the bytes of tabela\n"},
+        // The twins read their counts themselves: the same reading must stay inside the text.
+        {"sEnvia AB 64 0", "kt772: VEL_sEnvia argument 2 (comprimento): '64' reads as 64, out of range 0 to 2, the bytes of quadro\n"},
+        {"sEnvia AB -1 0", "(comprimento): '-1' reads as -1, out of range 0 to 2, the bytes of quadro\n"},
+        {"sChqCarregaBancos x ' 5000' 0", "(comprimento): ' 5000' reads as 5000, out of range 0 to 1, the bytes of tabela\n"},
+        // Numbers: decimal, the whole text, in range for the parameter.
+        {"Envia ABCDEFGHI abc 1", "(comprimento): 'abc' is not a decimal number\n"},
+        {"Envia ABCDEFGHI 2x 1", "(comprimento): '2x' is not a decimal number\n"},
+        {"Envia ABCDEFGHI -1 1", "(comprimento): '-1' is out of range 0 to 9, the bytes of quadro\n"},
+        {"Envia ABCDEFGHI ' 2' 1", "(comprimento): ' 2' is not a decimal number\n"},
+        {"Envia ABCDEFGHI +2 1", "(comprimento): '+2' is not a decimal number\n"},
+        {"Envia ABCDEFGHI 0x2 1", "(comprimento): '0x2' is not a decimal number\n"},
+        {"Envia ABCDEFGHI '' 1", "(comprimento): '' is not a decimal number\n"},
+        {"Envia ABCDEFGHI 99999999999999999999 1", "(comprimento): '99999999999999999999' is out of range 0 to 9"},
+        {"ChqTexto x 256 0", "kt772: VEL_ChqTexto argument 2 (terminador): '256' is out of range 0 to 255\n"},
+        {"ChqTexto x -1 0", "(terminador): '-1' is out of range 0 to 255\n"},
+        // Escapes.
+        {"Envia '\\xZZ' 1 1", "kt772: VEL_Envia argument 1 (quadro): bad escape '\\xZZ': \\x takes two hexadecimal digits\n"},
+        {"Envia 'A\\x4' 1 1", "(quadro): bad escape '\\x4': \\x takes two hexadecimal digits\n"},
+        {"Envia 'A\\q' 1 1", "(quadro): bad escape '\\q' (the escapes are \\n \\r \\t \\\\ \\0 and \\xHH)\n"},
+        {"Envia 'A\\' 1 1", "(quadro): bad escape '\\' (the escapes are"},
+        // A character is one byte.
+        {"LeIdent 10", "kt772: VEL_LeIdent argument 1 (ModoResposta): '10' is not one character\n"},
+        {"LeIdent ''", "(ModoResposta): '' is not one character (\\0 gives the byte 0)\n"},
+        {"Desc1Lin6Dig TA 7891 01 2 250 0 PAO 1", "VEL_Desc1Lin6Dig argument 3 (indicador): '01' is not one character\n"},
+        // Names and counts of arguments.
+        {"NaoExiste 1", "kt772: no export named NaoExiste (see: kt772 list)\n"},
+        {"LeVersao", "kt772: VEL_LeVersao takes 1 argument(s), 0 given (see: kt772 list)\n"},
+        {"sLeVersao 1 1", "kt772: VEL_sLeVersao takes 1 argument(s), 2 given"},
+        {"mapa x", "kt772: mapa takes no arguments\n"},
+    };
+    for (const BadArgument& c : cases) {
+        const Saida s = Executa(SemPorta + std::string(c.arguments));
+        EXPECT_EQ(s.status, 2) << c.arguments << "\n" << s.texto;
+        EXPECT_NE(s.texto.find(c.message), std::string::npos) << c.arguments << "\n" << s.texto;
+        EXPECT_EQ(s.texto.find("cannot open"), std::string::npos) << c.arguments << ": reached the port\n" << s.texto;
+    }
+}
+
+TEST(ToolArguments, GoodFormsReachThePortAndSayWhyItDidNotOpen)
+{
+    const char* cases[] = {
+        "Envia '\\x1b\\xec' 2 1",   // a count as long as its text
+        "Envia AB 0 1",
+        "Envia ABCDEFGHI 08 1",     // decimal, not octal
+        "Envia 'A\\0B' 3 0",        // the NUL counts among the bytes
+        "Resposta 65536",
+        "ChqTexto x 255 0",
+        "ChqCarregaBancos '' 0 0",
+        "LeIdent '\\0'",
+        "sEnvia AB ' 2' 0",         // a twin's texts go as typed
+        "sLeIdent 10",
+        "VEL_leident 1",
+        "mapa",
+    };
+    for (const char* c : cases) {
+        const Saida s = Executa(SemPorta + std::string(c));
+        EXPECT_EQ(s.status, 1) << c << "\n" << s.texto;
+        EXPECT_EQ(s.texto, "kt772: cannot open /nonexistent/kt772: No such file or directory\n") << c;
+    }
+}
+
+TEST(ToolArguments, UsageStatusAndVersion)
+{
+    EXPECT_EQ(Executa("LeVersao 1").status, 2);   // no port
+    EXPECT_EQ(Executa("--no-such-option").status, 2);
+    EXPECT_EQ(Executa(SemPorta + std::string("-f /nonexistent/lote")).status, 2);
+    const Saida v = Executa("--version");
+    EXPECT_EQ(v.status, 0);
+    EXPECT_EQ(v.texto.rfind("kt772 1.", 0), 0u) << v.texto;
+}
+
+TEST(ToolArguments, ABadLineInABatchSendsNothingAndIsNamedByItsNumber)
+{
+    const std::string arquivo = "/tmp/kt" + std::to_string(getpid()) + ".lote";
+    std::ofstream(arquivo) << "# comment\nLeVersao 1\n\nEnvia AB 3 1\nLeIdent 'x\nLeVersao 1\n";
+    const Saida s = Executa(SemPorta + std::string("-f ") + arquivo);
+    unlink(arquivo.c_str());
+    EXPECT_EQ(s.status, 2) << s.texto;
+    EXPECT_EQ(s.texto, "kt772: " + arquivo +
+                           ":4: VEL_Envia argument 2 (comprimento): '3' is out of range 0 to 2, the bytes of quadro\n"
+                           "kt772: " + arquivo + ":5: a quote is not closed\n");
+    const Saida entrada = Executa(SemPorta, "LeVersao 1\nLeVersao 2x\n");
+    EXPECT_EQ(entrada.status, 2) << entrada.texto;
+    EXPECT_EQ(entrada.texto, "kt772: <stdin>:2: VEL_LeVersao argument 1 (ModoResposta): '2x' is not one character\n");
+}
+
+// ---- The string twins ---------------------------------------------------------
+
+TEST_F(Ferramenta, TwinsAreCalledByNameAndSendWhatTheirCommandsSend)
+{
+    const Saida comando = Executa(p_ + "LeVersao 1");
+    const Saida gemeo = Executa(p_ + "sLeVersao 1");
+    EXPECT_EQ(gemeo.status, 0) << gemeo.texto;
+    EXPECT_NE(gemeo.texto.find("VEL_sLeVersao(\"1\") = 1\n"), std::string::npos) << gemeo.texto;
+    EXPECT_EQ(gemeo.texto.substr(gemeo.texto.find('\n')), comando.texto.substr(comando.texto.find('\n')));
+
+    // The twin of VEL_Envia reads its count text itself; VEL_sResposta fills the tool's buffer.
+    const Saida lote = Executa("--keep " + p_, "sEnvia '\\x1b\\xec' 2 1\nsResposta 3\nsTotaliza '' 0 1\n");
+    EXPECT_EQ(lote.status, 1) << lote.texto;
+    EXPECT_NE(lote.texto.find("VEL_sEnvia(\"\\x1b\\xec\", \"2\", \"1\") = 1\n"), std::string::npos) << lote.texto;
+    EXPECT_NE(lote.texto.find("VEL_sResposta(\"3\") = 39\n  buffer:\n    0000  06 4b 54 "), std::string::npos)
+        << lote.texto;
+    // An empty character text passes the character 0, which the command refuses.
+    EXPECT_NE(lote.texto.find("VEL_sTotaliza(\"\", \"0\", \"1\") = -1\n  error 0x2000001a OPCAO"), std::string::npos)
+        << lote.texto;
+}
+
+// ---- The summary map found among other blocks --------------------------------
+
+TEST(ToolMap, TheRecordIsFoundByItsLengthAndTheOtherBlocksAreShown)
+{
+    // The fiscal registers' reply padded past one block: its tail stays queued before the record.
+    Emulador emulador(LinkUnico(), {"--fault", "long:6000@LeRegsFiscais"});
+    ASSERT_TRUE(emulador.pronto()) << emulador.registro();
+    const Saida s = Executa("-p " + emulador.configuracao() + " mapa");
+    EXPECT_EQ(s.status, 0) << s.texto;
+    EXPECT_EQ(s.texto.rfind("VEL_MontaMapaResumo() = 1, record of 690 bytes\n  fiscal date ", 0), 0u) << s.texto;
+    EXPECT_NE(s.texto.find("header line 1            PADARIA PÃO DOURADO"), std::string::npos) << s.texto;
+    EXPECT_NE(s.texto.find("  also queued (not the record):\n  block 1, 880 bytes:\n    0000  30 31 32 "),
+              std::string::npos)
+        << s.texto;
+}
+
+TEST(ToolMap, TheRefusalMessageIsTheRecordOfAnUnservedFirmware)
+{
+    Emulador emulador(LinkUnico(), {"--firmware", "9.99"});
+    ASSERT_TRUE(emulador.pronto()) << emulador.registro();
+    const Saida s = Executa("-p " + emulador.configuracao() + " mapa");
+    EXPECT_EQ(s.status, 1) << s.texto;
+    EXPECT_EQ(s.texto, "VEL_MontaMapaResumo() = -1, record of 44 bytes\n"
+                       "  Comando não suportado para esta versão de IF\n")
+        << s.texto;
+}
+
+// ---- The system's reason of a failure that stores no code ---------------------
+
+TEST(ToolReason, APortThatIsNotATerminalSaysSo)
+{
+    const Saida s = Executa("-p /dev/null LeVersao 1");
+    EXPECT_EQ(s.status, 1) << s.texto;
+    EXPECT_EQ(s.texto, "kt772: cannot open /dev/null: Inappropriate ioctl for device\n");
+}
+
+TEST(ToolReason, ASettingsTextWithoutAPortNameGivesItsCode)
+{
+    const Saida s = Executa("-p :: LeVersao 1");
+    EXPECT_EQ(s.status, 1) << s.texto;
+    EXPECT_EQ(s.texto, "kt772: VEL_AbreSerial(\"::\") = -1: error 0x20000001 SEM_NOME_PORTA: the settings text names no port\n");
+}
+
+TEST_F(Ferramenta, AFailedCallWithoutACodeShowsTheSystemsReason)
+{
+    // The printer hangs up in the middle of the reply: the read fails and no code is stored.
+    emulador_ = std::make_unique<Emulador>(LinkUnico(1), std::vector<std::string>{"--fault", "hangup@LeIdent"});
+    ASSERT_TRUE(emulador_->pronto());
+    const Saida s = Executa("-p " + emulador_->configuracao() + " LeIdent 2");
+    EXPECT_EQ(s.status, 1) << s.texto;
+    EXPECT_NE(s.texto.find("VEL_LeIdent(\"2\") = -1\n  no code stored\n  the system's reason: "), std::string::npos)
+        << s.texto;
 }

@@ -1,10 +1,10 @@
 // Calls an export by its name with arguments given as texts, through a
-// pointer found with dlsym. The parameter types come from the public header
-// (decltype of each declaration), so every call is made with its true types.
+// pointer found at run time. The parameter types come from the public header
+// (decltype of each declaration), so every call is made with its true types;
+// the arguments are read and checked before (Argumentos.h).
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -15,50 +15,54 @@
 
 namespace kt772cli {
 
-// Backslash escapes of a text argument: \n \r \t \\ \0 and \xHH.
-std::string DecodificaEscapes(const std::string& texto);
-
 // Room for a D (output buffer) parameter: the tool supplies it, the user does not.
 inline constexpr std::size_t TamanhoSaida = 65536;
 
+// One argument as read from the user's text: the bytes of a text or a
+// character, or the value of a number.
+struct Valor {
+    std::string bytes;
+    int64_t numero = 0;
+};
+
 struct Argumentos {
-    std::vector<std::string> textos;   // decoded, one per parameter the user gives
-    std::string saida;                  // the D buffer after the call
+    std::vector<Valor> valores;   // one per parameter the user gives
+    std::string saida;            // the D buffer after the call
 };
 
 namespace detalhe {
 
 template <typename T>
-T Converte(const std::string& t, std::string& saida)
+T Converte(const Valor& v, std::string& saida)
 {
     if constexpr (std::is_same_v<T, const char*>) {
-        return t.c_str();
+        return v.bytes.c_str();
     } else if constexpr (std::is_same_v<T, char*>) {
         saida.assign(TamanhoSaida, '\0');
         return saida.data();
     } else if constexpr (std::is_same_v<T, char>) {
-        return t.empty() ? '\0' : t[0];
+        return v.bytes.empty() ? '\0' : v.bytes[0];
     } else if constexpr (std::is_same_v<T, uint32_t>) {
-        return uint32_t(std::strtoul(t.c_str(), nullptr, 0));
+        return uint32_t(v.numero);
     } else {
         static_assert(std::is_same_v<T, int32_t>, "a parameter type the tool does not know");
-        return int32_t(std::strtol(t.c_str(), nullptr, 0));
+        return int32_t(v.numero);
     }
 }
 
 template <typename R, typename... P, std::size_t... I>
 int32_t Chama(R(KT772_CALL* f)(P...), Argumentos& a, std::index_sequence<I...>)
 {
-    // The D parameter takes no text of the user's: the texts map to the other parameters in order.
+    // The D parameter takes no text of the user's: the values map to the other parameters in order.
     constexpr bool saida[] = {std::is_same_v<P, char*>..., false};
     std::size_t indice[sizeof...(P) + 1] = {};
     std::size_t k = 0;
     for (std::size_t i = 0; i < sizeof...(P); ++i) indice[i] = saida[i] ? 0 : k++;
-    static const std::string vazio;
-    [[maybe_unused]] auto texto = [&](std::size_t i) -> const std::string& {
-        return saida[i] ? vazio : a.textos[indice[i]];
+    static const Valor vazio;
+    [[maybe_unused]] auto valor = [&](std::size_t i) -> const Valor& {
+        return saida[i] ? vazio : a.valores[indice[i]];
     };
-    std::tuple<P...> valores{Converte<P>(texto(I), a.saida)...};
+    std::tuple<P...> valores{Converte<P>(valor(I), a.saida)...};
     return int32_t(f(std::get<I>(valores)...));
 }
 
@@ -80,14 +84,15 @@ int32_t Invoca(void* simbolo, Argumentos& a)
 }
 
 struct Exportacao {
-    const char* nome;        // without VEL_
-    const char* tipos;       // parameter kinds, as the list of exports gives them
-    int gemeo;
+    const char* nome;        // without VEL_; a twin's begins with its s
+    const char* tipos;       // the command's parameter kinds, as the list of exports gives them
+    bool gemeo;              // this is a string twin: every kind but D is given as a text
+    bool temGemeo;           // a command that has a twin
     std::size_t aridade;     // texts the user gives
     int32_t (*invoca)(void*, Argumentos&);
 };
 
-// Every export, from the one list of exports.
+// Every export, from the one list of exports: the commands, then the twins.
 const std::vector<Exportacao>& Exportacoes();
 const Exportacao* ProcuraExportacao(const std::string& nome);
 

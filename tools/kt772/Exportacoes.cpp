@@ -1,42 +1,31 @@
+#include <cstring>
 #include <strings.h>
 
 #include "Chamada.h"
 
 namespace kt772cli {
 
-std::string DecodificaEscapes(const std::string& t)
-{
-    std::string s;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] != '\\' || i + 1 == t.size()) { s += t[i]; continue; }
-        const char c = t[++i];
-        switch (c) {
-        case 'n': s += '\n'; break;
-        case 'r': s += '\r'; break;
-        case 't': s += '\t'; break;
-        case '0': s += '\0'; break;
-        case 'x': {
-            std::string h = t.substr(i + 1, 2);
-            char* fim = nullptr;
-            const long v = std::strtol(h.c_str(), &fim, 16);
-            if (h.size() == 2 && fim == h.c_str() + 2) { s += char(v); i += 2; }
-            else s += "\\x";
-            break;
-        }
-        default: s += c;
-        }
-    }
-    return s;
-}
-
 const std::vector<Exportacao>& Exportacoes()
 {
-    static const std::vector<Exportacao> lista = {
+    static const std::vector<Exportacao> lista = [] {
+        std::vector<Exportacao> v = {
 #define KT772_EXPORTA(nome, tipos, gemeo)                                                               \
-    {#nome, tipos, gemeo, Aridade<decltype(&VEL_##nome)>::valor, &Invoca<decltype(&VEL_##nome)>},
+    {#nome, tipos, false, gemeo != 0, Aridade<decltype(&VEL_##nome)>::valor, &Invoca<decltype(&VEL_##nome)>},
 #include "exports/ListaExportacoes.h"
 #undef KT772_EXPORTA
-    };
+        };
+        // The twins: a row only where the list says there is one.
+#define KT772_GEMEO_0(nome, tipos)
+#define KT772_GEMEO_1(nome, tipos)                                                                      \
+    v.push_back({"s" #nome, tipos, true, false, Aridade<decltype(&VEL_s##nome)>::valor,                  \
+                 &Invoca<decltype(&VEL_s##nome)>});
+#define KT772_EXPORTA(nome, tipos, gemeo) KT772_GEMEO_##gemeo(nome, tipos)
+#include "exports/ListaExportacoes.h"
+#undef KT772_EXPORTA
+#undef KT772_GEMEO_1
+#undef KT772_GEMEO_0
+        return v;
+    }();
     return lista;
 }
 
@@ -44,6 +33,9 @@ const Exportacao* ProcuraExportacao(const std::string& nome)
 {
     const char* n = nome.c_str();
     if (strncasecmp(n, "VEL_", 4) == 0) n += 4;
+    // The exact name first, then in any case.
+    for (const Exportacao& e : Exportacoes())
+        if (strcmp(e.nome, n) == 0) return &e;
     for (const Exportacao& e : Exportacoes())
         if (strcasecmp(e.nome, n) == 0) return &e;
     return nullptr;

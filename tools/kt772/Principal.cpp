@@ -1,23 +1,26 @@
 // kt772: calls the library's exports by name from the command line.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <dlfcn.h>
 #include <fstream>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 
+#include "Argumentos.h"
+#include "Biblioteca.h"
 #include "Chamada.h"
 #include "Documentacao.h"
 #include "Mapa.h"
-#include "link/Erro.h"
+#include "link/TabelaErros.h"
+#include "summary/RegistroMapaResumo.h"
 
 using namespace kt772cli;
 
 namespace {
 
+// The documented exit statuses.
 constexpr int Sucesso = 0, Falhou = 1, Uso = 2;
 
 const char* NomeTipo(char t)
@@ -59,10 +62,10 @@ void MostraBytes(const std::string& b)
     }
 }
 
-// Splits a line as a shell would, quotes kept apart; escapes stay for DecodificaEscapes.
-std::vector<std::string> Divide(const std::string& linha)
+// Splits a line as a shell would, quotes kept apart; escapes stay for the
+// argument reader. An unclosed quote is an error.
+bool Divide(const std::string& linha, std::vector<std::string>& partes)
 {
-    std::vector<std::string> partes;
     std::string atual;
     bool dentro = false, tem = false;
     char aspas = 0;
@@ -72,7 +75,7 @@ std::vector<std::string> Divide(const std::string& linha)
             continue;
         }
         if (c == '"' || c == '\'') { aspas = c; tem = true; continue; }
-        if (c == ' ' || c == '\t') {
+        if (c == ' ' || c == '\t' || c == '\r') {
             if (dentro || tem) partes.push_back(atual);
             atual.clear();
             dentro = tem = false;
@@ -82,7 +85,32 @@ std::vector<std::string> Divide(const std::string& linha)
         dentro = true;
     }
     if (dentro || tem) partes.push_back(atual);
-    return partes;
+    return aspas == 0;
+}
+
+// One call as the user wrote it, read and checked before anything is sent.
+struct Pedido {
+    std::vector<std::string> partes;   // the name, then the user's texts as typed
+    const Exportacao* exportacao = nullptr;
+    bool mapa = false;
+    Argumentos argumentos;
+};
+
+// "" when the call is good, otherwise the usage error.
+std::string Prepara(std::vector<std::string> partes, const Leitura& l, Pedido& p)
+{
+    p.partes = std::move(partes);
+    if (p.partes[0] == "mapa") {
+        p.mapa = true;
+        return p.partes.size() == 1 ? "" : "mapa takes no arguments";
+    }
+    const Exportacao* e = ProcuraExportacao(p.partes[0]);
+    if (!e) return "no export named " + p.partes[0] + " (see: kt772 list)";
+    if (p.partes.size() - 1 != e->aridade)
+        return "VEL_" + std::string(e->nome) + " takes " + std::to_string(e->aridade) + " argument(s), " +
+               std::to_string(p.partes.size() - 1) + " given (see: kt772 list)";
+    p.exportacao = e;
+    return LeArgumentos(*e, std::vector<std::string>(p.partes.begin() + 1, p.partes.end()), l, p.argumentos);
 }
 
 class Ferramenta {
@@ -95,123 +123,186 @@ public:
 #ifdef KT772_CAMINHO_BIBLIOTECA
         tentativas.push_back(KT772_CAMINHO_BIBLIOTECA);
 #endif
-        tentativas.push_back("libKT772_32.so.1");
-        for (const std::string& t : tentativas) {
-            biblioteca_ = dlopen(t.c_str(), RTLD_NOW | RTLD_LOCAL);
-            if (biblioteca_) { caminho_ = t; return true; }
-            erroCarga_ = dlerror();
-        }
-        return false;
+        for (const std::string& n : NomesPadraoBiblioteca()) tentativas.push_back(n);
+        return biblioteca_.carrega(tentativas);
     }
-    const std::string& erroCarga() const { return erroCarga_; }
-    bool carregada() const { return biblioteca_ != nullptr; }
+    const Biblioteca& biblioteca() const { return biblioteca_; }
 
-    void* simbolo(const char* nome) const
-    {
-        return biblioteca_ ? dlsym(biblioteca_, (std::string("VEL_") + nome).c_str()) : nullptr;
-    }
+    void* simbolo(const char* nome) const { return biblioteca_.simbolo(std::string("VEL_") + nome); }
 
     template <typename F>
     F funcao(const char* nome) const { return reinterpret_cast<F>(simbolo(nome)); }
 
-    // One call: prints it, its result, the error when -1, and the blocks queued.
-    int chama(const std::vector<std::string>& partes, bool esvazia)
+    // Opens the port; when it fails, says why: the code stored, or the system's reason.
+    bool abre(const std::string& porta)
     {
-        const Exportacao* e = ProcuraExportacao(partes[0]);
-        if (!e) {
-            std::fprintf(stderr, "kt772: no export named %s (see: kt772 list)\n", partes[0].c_str());
-            return Uso;
+        auto abre = funcao<int32_t(KT772_CALL*)(const char*)>("AbreSerial");
+        if (!abre) {
+            std::fprintf(stderr, "kt772: VEL_AbreSerial: not implemented in %s\n", biblioteca_.caminho().c_str());
+            return false;
         }
-        if (partes.size() - 1 != e->aridade) {
-            std::fprintf(stderr, "kt772: VEL_%s takes %zu argument(s), %zu given (see: kt772 list)\n", e->nome,
-                         e->aridade, partes.size() - 1);
-            return Uso;
+        const int32_t antes = UltimoCodigo();
+        LimpaErroSistema();
+        const int32_t r = abre(porta.c_str());
+        const int sistema = ErroSistema();
+        if (r == 1) return true;
+        const int32_t codigo = UltimoCodigo();
+        // The port's name as the settings text gives it: leading colons skipped, up to the next one.
+        const std::string resto = porta.substr(std::min(porta.find_first_not_of(':'), porta.size()));
+        const std::string nome = resto.substr(0, resto.find(':'));
+        if (codigo != antes) {
+            const kt772::DescricaoErro* d = kt772::ProcuraErro(codigo);
+            std::fprintf(stderr, "kt772: VEL_AbreSerial(\"%s\") = -1: error 0x%08x %s: %s\n", porta.c_str(),
+                         unsigned(codigo), d ? d->nome : "", d ? d->significado : "not a code of the table");
+        } else if (PortaOcupada(sistema)) {
+            std::fprintf(stderr, "kt772: cannot open %s: it is held by another program\n", nome.c_str());
+        } else if (sistema != 0) {
+            std::fprintf(stderr, "kt772: cannot open %s: %s\n", nome.c_str(), TextoErroSistema(sistema).c_str());
+        } else {
+            std::fprintf(stderr, "kt772: cannot open %s (the system gave no reason)\n", nome.c_str());
         }
-        void* s = simbolo(e->nome);
+        return false;
+    }
+
+    void fecha()
+    {
+        if (auto f = funcao<int32_t(KT772_CALL*)()>("FechaSerial")) f();
+    }
+
+    // One call: prints it, its result, the error when -1, and the blocks queued.
+    int chama(Pedido& p, bool esvazia)
+    {
+        const Exportacao& e = *p.exportacao;
+        void* s = simbolo(e.nome);
         if (!s) {
-            std::printf("VEL_%s: not implemented in %s\n", e->nome, caminho_.c_str());
+            std::printf("VEL_%s: not implemented in %s\n", e.nome, biblioteca_.caminho().c_str());
             return Falhou;
         }
-        Argumentos a;
-        for (std::size_t i = 1; i < partes.size(); ++i) a.textos.push_back(DecodificaEscapes(partes[i]));
-        auto erro = funcao<int32_t(KT772_CALL*)()>("Erro");
-        const int32_t antes = erro ? erro() : 0;
-        const int32_t r = e->invoca(s, a);
-        std::string chamada = std::string("VEL_") + e->nome + "(";
-        for (std::size_t i = 1; i < partes.size(); ++i) chamada += (i > 1 ? ", " : "") + std::string("\"") + partes[i] + "\"";
+        const int32_t antes = UltimoCodigo();
+        LimpaErroSistema();
+        const int32_t r = e.invoca(s, p.argumentos);
+        const int sistema = ErroSistema();
+        std::string chamada = std::string("VEL_") + e.nome + "(";
+        for (std::size_t i = 1; i < p.partes.size(); ++i)
+            chamada += (i > 1 ? ", " : "") + std::string("\"") + p.partes[i] + "\"";
         std::printf("%s) = %d\n", chamada.c_str(), r);
-        if (!a.saida.empty() && r > 0) {
+        const std::string& saida = p.argumentos.saida;
+        if (!saida.empty() && r > 0) {
             std::printf("  buffer:\n");
-            MostraBytes(a.saida.substr(0, std::min<std::size_t>(std::size_t(r), a.saida.size())));
+            MostraBytes(saida.substr(0, std::min<std::size_t>(std::size_t(r), saida.size())));
         }
         const bool falhou = r == -1;
-        if (falhou && erro) {
-            const int32_t codigo = erro();
-            const kt772::DescricaoErro* d = kt772::ProcuraErro(codigo);
-            // The register is never cleared: an unchanged code may be this call's or an earlier one's.
-            const char* nota = codigo == antes ? " (unchanged by this call: it may have stored none, as when"
-                                                 " the port or the heap fails)"
-                                               : "";
-            if (d)
-                std::printf("  error 0x%08x %s: %s%s\n", unsigned(codigo), d->nome, d->significado, nota);
-            else
-                std::printf("  error 0x%08x%s\n", unsigned(codigo), codigo == 0 ? " (no code stored)" : nota);
-        }
+        if (falhou) MostraFalha(antes, sistema);
         if (esvazia) MostraFila();
         return falhou ? Falhou : Sucesso;
     }
 
     void MostraFila()
     {
-        auto status = funcao<int32_t(KT772_CALL*)()>("Status");
-        auto resposta = funcao<int32_t(KT772_CALL*)(char*, uint32_t)>("Resposta");
-        if (!status || !resposta) return;
-        std::string b(TamanhoSaida, '\0');
-        for (int i = 1; status() > 0; ++i) {
-            const int32_t n = resposta(b.data(), uint32_t(b.size()));
-            if (n <= 0) break;
-            std::printf("  block %d, %d bytes:\n", i, n);
-            MostraBytes(b.substr(0, std::size_t(std::min<int32_t>(n, int32_t(b.size())))));
+        int i = 0;
+        for (const std::string& b : Blocos()) {
+            std::printf("  block %d, %zu bytes:\n", ++i, b.size());
+            MostraBytes(b);
         }
     }
 
-    // The summary map: runs it and shows the record as a labelled table.
+    // The summary map: runs it, finds the record among the blocks queued by
+    // its length (690, or 44 for the refusal message) and shows it as a
+    // labelled table; any other block queued is shown after it.
     int mapa()
     {
         auto monta = funcao<int32_t(KT772_CALL*)()>("MontaMapaResumo");
-        auto resposta = funcao<int32_t(KT772_CALL*)(char*, uint32_t)>("Resposta");
-        if (!monta || !resposta) {
-            std::printf("VEL_MontaMapaResumo: not implemented in %s\n", caminho_.c_str());
+        if (!monta) {
+            std::printf("VEL_MontaMapaResumo: not implemented in %s\n", biblioteca_.caminho().c_str());
             return Falhou;
         }
         const int32_t r = monta();
-        std::string b(1024, '\0');
-        const int32_t n = resposta(b.data(), uint32_t(b.size()));
-        b.resize(std::size_t(std::max(0, std::min<int32_t>(n, 1024))));
-        std::printf("VEL_MontaMapaResumo() = %d, record of %d bytes\n", r, n);
-        if (n == 690) {
-            for (const LinhaMapa& l : LeMapa(b)) std::printf("  %-22s %s\n", l.rotulo.c_str(), Latin1ParaUtf8(l.valor).c_str());
-        } else if (n > 0) {
-            std::printf("  %s\n", Latin1ParaUtf8(b).c_str());
+        const std::vector<std::string> blocos = Blocos();
+        std::size_t registro = blocos.size();
+        for (std::size_t i = blocos.size(); i-- > 0;) {
+            if (blocos[i].size() == kt772::ComprimentoRegistro || blocos[i].size() == kt772::ComprimentoMensagemRecusa) {
+                registro = i;
+                break;
+            }
         }
-        return r == 1 && n == 690 ? Sucesso : Falhou;
+        if (registro == blocos.size()) {
+            std::printf("VEL_MontaMapaResumo() = %d, no record among the %zu block(s) queued\n", r, blocos.size());
+        } else {
+            const std::string& b = blocos[registro];
+            std::printf("VEL_MontaMapaResumo() = %d, record of %zu bytes\n", r, b.size());
+            if (b.size() == kt772::ComprimentoRegistro) {
+                for (const LinhaMapa& l : LeMapa(b))
+                    std::printf("  %-24s %s\n", l.rotulo.c_str(), Latin1ParaUtf8(l.valor).c_str());
+            } else {
+                std::printf("  %s\n", Latin1ParaUtf8(b).c_str());
+            }
+        }
+        if (blocos.size() > (registro < blocos.size() ? 1u : 0u))
+            std::printf("  also queued (not the record):\n");
+        for (std::size_t i = 0; i < blocos.size(); ++i) {
+            if (i == registro) continue;
+            std::printf("  block %zu, %zu bytes:\n", i + 1, blocos[i].size());
+            MostraBytes(blocos[i]);
+        }
+        const bool temRegistro = registro < blocos.size() && blocos[registro].size() == kt772::ComprimentoRegistro;
+        return r == 1 && temRegistro ? Sucesso : Falhou;
     }
 
 private:
-    void* biblioteca_ = nullptr;
-    std::string caminho_, erroCarga_;
+    int32_t UltimoCodigo() const
+    {
+        auto erro = funcao<int32_t(KT772_CALL*)()>("Erro");
+        return erro ? erro() : 0;
+    }
+
+    // Every block waiting, oldest first, taken out of the queue.
+    std::vector<std::string> Blocos()
+    {
+        std::vector<std::string> v;
+        auto status = funcao<int32_t(KT772_CALL*)()>("Status");
+        auto resposta = funcao<int32_t(KT772_CALL*)(char*, uint32_t)>("Resposta");
+        if (!status || !resposta) return v;
+        std::string b(TamanhoSaida, '\0');
+        while (status() > 0) {
+            const int32_t n = resposta(b.data(), uint32_t(b.size()));
+            if (n <= 0) break;
+            v.push_back(b.substr(0, std::size_t(std::min<int32_t>(n, int32_t(b.size())))));
+        }
+        return v;
+    }
+
+    // A -1: the code this call stored, or, when it stored none, the system's reason.
+    void MostraFalha(int32_t antes, int sistema)
+    {
+        const int32_t codigo = UltimoCodigo();
+        const kt772::DescricaoErro* d = kt772::ProcuraErro(codigo);
+        if (codigo == 0) {
+            std::printf("  no code stored\n");
+        } else {
+            // The register is never cleared: an unchanged code may be this call's or an earlier one's.
+            std::printf("  error 0x%08x %s: %s%s\n", unsigned(codigo), d ? d->nome : "",
+                        d ? d->significado : "not a code of the table",
+                        codigo == antes ? " (unchanged by this call: it may have stored none)" : "");
+        }
+        if (codigo == antes && sistema != 0)
+            std::printf("  the system's reason: %s%s\n", TextoErroSistema(sistema).c_str(),
+                        PortaOcupada(sistema) ? " (the port is held by another program)" : "");
+    }
+
+    Biblioteca biblioteca_;
 };
 
 int Lista(const Ferramenta& f)
 {
     for (const Exportacao& e : Exportacoes()) {
+        if (e.gemeo) continue;   // shown beside its command
         const Documentacao d = Documenta(e.nome);
         std::string p;
         for (const char* t = e.tipos; *t; ++t) {
             const std::size_t i = std::size_t(t - e.tipos);
             p += std::string(i ? ", " : "") + (i < d.parametros.size() ? d.parametros[i] + ": " : "") + NomeTipo(*t);
         }
-        std::printf("VEL_%s(%s)%s%s\n", e.nome, p.c_str(), e.gemeo ? "  twin VEL_s" : "", e.gemeo ? e.nome : "");
+        std::printf("VEL_%s(%s)%s%s\n", e.nome, p.c_str(), e.temGemeo ? "  twin VEL_s" : "", e.temGemeo ? e.nome : "");
         // The comment, wrapped at 96 columns.
         std::string linha;
         std::size_t i = 0;
@@ -227,18 +318,46 @@ int Lista(const Ferramenta& f)
             i = fim + 1;
         }
         if (!linha.empty()) std::printf("    %s\n", linha.c_str());
-        if (f.carregada() && !f.simbolo(e.nome)) std::printf("    not implemented in the library loaded\n");
+        if (f.biblioteca().carregada() && !f.simbolo(e.nome)) std::printf("    not implemented in the library loaded\n");
     }
     return Sucesso;
 }
 
 int Erros()
 {
-    for (std::size_t i = 0; i < kt772::QuantidadeErros; ++i) {
-        const kt772::DescricaoErro& d = kt772::TabelaErros[i];
+    for (const kt772::DescricaoErro& d : kt772::TabelaErros)
         std::printf("0x%08x  %-24s %s\n", unsigned(d.codigo), d.nome, d.significado);
-    }
     return Sucesso;
+}
+
+int Versao(Ferramenta& f, bool carregou)
+{
+    std::printf("kt772 %s\n", KT772_VERSAO);
+    if (carregou) std::printf("library %s\n", f.biblioteca().caminho().c_str());
+    return Sucesso;
+}
+
+// The lines of a batch, each read and checked; false after reporting every bad one.
+bool LeLote(std::istream& entrada, const std::string& origem, const Leitura& l, std::vector<Pedido>& pedidos)
+{
+    bool bom = true;
+    std::string linha;
+    for (int n = 1; std::getline(entrada, linha); ++n) {
+        std::vector<std::string> partes;
+        std::string erro;
+        if (!Divide(linha, partes)) erro = "a quote is not closed";
+        else if (partes.empty() || partes[0][0] == '#') continue;
+        else {
+            Pedido p;
+            erro = Prepara(std::move(partes), l, p);
+            if (erro.empty()) pedidos.push_back(std::move(p));
+        }
+        if (!erro.empty()) {
+            std::fprintf(stderr, "kt772: %s:%d: %s\n", origem.c_str(), n, erro.c_str());
+            bom = false;
+        }
+    }
+    return bom;
 }
 
 } // namespace
@@ -251,15 +370,19 @@ int main(int argc, char** argv)
                  "  kt772 -p SETTINGS mapa           the summary map as a labelled table\n"
                  "  kt772 list                       every export and its parameters\n"
                  "  kt772 errors                     every error code, its name and meaning\n\n"
-                 "Text arguments take \\n, \\r, \\t, \\\\, \\0 and \\xHH. A buffer parameter is supplied by the tool.\n"
-                 "Exit status: 0 every call succeeded, 1 a call returned -1, 2 a usage error."};
-    std::string porta, arquivo, biblioteca;
+                 "Numbers are decimal. Text arguments take \\n, \\r, \\t, \\\\, \\0 and \\xHH.\n"
+                 "A buffer parameter is supplied by the tool.\n"
+                 "Exit status: 0 every call succeeded, 1 a call returned -1 (or the library or the port\n"
+                 "could not be opened), 2 a usage error (nothing was sent)."};
+    std::string porta, arquivo, caminho;
     std::vector<std::string> resto;
-    bool manter = false;
+    bool manter = false, versao = false;
+    Leitura leitura;
     app.add_option("-p,--port", porta, "Settings text for VEL_AbreSerial, e.g. /dev/ttyUSB0:9600,n,8,1");
     app.add_option("-f,--file", arquivo, "Run one call per line of FILE ('-' for standard input)");
-    app.add_option("--library", biblioteca, "Path of libKT772_32.so");
+    app.add_option("--library", caminho, "Path of libKT772_32.so");
     app.add_flag("--keep", manter, "Leave reply blocks in the queue instead of showing them");
+    app.add_flag("--version", versao, "The tool's version and the library it loads");
     app.add_option("call", resto, "NAME ARGS..., or list, errors, mapa");
     app.prefix_command(false);
     app.positionals_at_end(true);
@@ -273,49 +396,50 @@ int main(int argc, char** argv)
     }
 
     Ferramenta f;
-    const bool carregou = f.carrega(biblioteca);
+    const bool carregou = f.carrega(caminho);
+    if (versao) return Versao(f, carregou);
     if (!resto.empty() && resto[0] == "errors") return Erros();
     if (!resto.empty() && resto[0] == "list") return Lista(f);
-    if (!carregou) {
-        std::fprintf(stderr, "kt772: cannot load the library: %s\n", f.erroCarga().c_str());
-        return Falhou;
-    }
+
+    // Every call is read and checked before the port is opened: a bad one sends nothing.
+    std::vector<Pedido> pedidos;
     const bool lote = !arquivo.empty() || resto.empty();
-    if (porta.empty()) {
-        std::fprintf(stderr, "kt772: -p SETTINGS is needed to reach the printer (see --help)\n");
+    if (lote && !resto.empty()) {
+        std::fprintf(stderr, "kt772: -f FILE and a call on the command line do not go together\n");
         return Uso;
     }
-    auto abre = f.funcao<int32_t(KT772_CALL*)(const char*)>("AbreSerial");
-    auto fecha = f.funcao<int32_t(KT772_CALL*)()>("FechaSerial");
-    if (!abre || abre(porta.c_str()) != 1) {
-        std::printf("VEL_AbreSerial(\"%s\") failed\n", porta.c_str());
-        return Falhou;
-    }
-    int resultado = Sucesso;
-    if (!lote && resto[0] == "mapa") {
-        resultado = f.mapa();
-    } else if (!lote) {
-        resultado = f.chama(resto, !manter);
-    } else {
+    if (lote) {
         std::ifstream arq;
         std::istream* entrada = &std::cin;
         if (!arquivo.empty() && arquivo != "-") {
             arq.open(arquivo);
             if (!arq) {
                 std::fprintf(stderr, "kt772: cannot read %s\n", arquivo.c_str());
-                if (fecha) fecha();
                 return Uso;
             }
             entrada = &arq;
         }
-        std::string linha;
-        while (std::getline(*entrada, linha)) {
-            const std::vector<std::string> partes = Divide(linha);
-            if (partes.empty() || partes[0][0] == '#') continue;
-            const int r = partes[0] == "mapa" ? f.mapa() : f.chama(partes, !manter);
-            resultado = std::max(resultado, r);
+        if (!LeLote(*entrada, arquivo.empty() || arquivo == "-" ? "<stdin>" : arquivo, leitura, pedidos)) return Uso;
+    } else {
+        Pedido p;
+        const std::string erro = Prepara(resto, leitura, p);
+        if (!erro.empty()) {
+            std::fprintf(stderr, "kt772: %s\n", erro.c_str());
+            return Uso;
         }
+        pedidos.push_back(std::move(p));
     }
-    if (fecha) fecha();
+    if (porta.empty()) {
+        std::fprintf(stderr, "kt772: -p SETTINGS is needed to reach the printer (see --help)\n");
+        return Uso;
+    }
+    if (!carregou) {
+        std::fprintf(stderr, "kt772: cannot load the library: %s\n", f.biblioteca().erro().c_str());
+        return Falhou;
+    }
+    if (!f.abre(porta)) return Falhou;
+    int resultado = Sucesso;
+    for (Pedido& p : pedidos) resultado = std::max(resultado, p.mapa ? f.mapa() : f.chama(p, !manter));
+    f.fecha();
     return resultado;
 }

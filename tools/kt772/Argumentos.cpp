@@ -1,0 +1,140 @@
+#include "Argumentos.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+#include "Documentacao.h"
+
+namespace kt772cli {
+
+namespace {
+
+int ValorHexa(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// A text argument: escapes give their bytes as they are.
+bool LeTexto(const std::string& t, const Leitura&, std::string& saida, std::string& erro)
+{
+    return DecodificaEscapes(t, saida, erro);
+}
+
+// A decimal number, the whole text and nothing else.
+bool LeDecimal(const std::string& t, int64_t de, int64_t ate, const std::string& limite, int64_t& valor,
+               std::string& erro)
+{
+    const char* fim = t.data() + t.size();
+    const auto [p, ec] = std::from_chars(t.data(), fim, valor, 10);
+    if (t.empty() || p != fim || (ec != std::errc() && ec != std::errc::result_out_of_range)) {
+        erro = "'" + t + "' is not a decimal number";
+        return false;
+    }
+    if (ec == std::errc::result_out_of_range || valor < de || valor > ate) {
+        erro = "'" + t + "' is out of range " + std::to_string(de) + " to " + std::to_string(ate) + limite;
+        return false;
+    }
+    return true;
+}
+
+// How a twin reads a number: white space, a sign, the digits up to the first
+// other byte, past 32 bits held at the limit.
+int64_t LeituraGemeo(const std::string& t)
+{
+    std::size_t i = 0;
+    while (i < t.size() && (t[i] == ' ' || (t[i] >= '\t' && t[i] <= '\r'))) ++i;
+    bool negativo = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativo = t[i++] == '-';
+    int64_t v = 0;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i)
+        if (v <= int64_t(INT32_MAX) + 1) v = v * 10 + (t[i] - '0');
+    return negativo ? -v : v;
+}
+
+} // namespace
+
+bool DecodificaEscapes(const std::string& t, std::string& s, std::string& erro)
+{
+    s.clear();
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] != '\\') {
+            s += t[i];
+            continue;
+        }
+        const char c = i + 1 < t.size() ? t[i + 1] : '\0';
+        switch (c) {
+        case 'n': s += '\n'; ++i; continue;
+        case 'r': s += '\r'; ++i; continue;
+        case 't': s += '\t'; ++i; continue;
+        case '0': s += '\0'; ++i; continue;
+        case '\\': s += '\\'; ++i; continue;
+        case 'x': {
+            const int a = i + 2 < t.size() ? ValorHexa(t[i + 2]) : -1;
+            const int b = i + 3 < t.size() ? ValorHexa(t[i + 3]) : -1;
+            if (a >= 0 && b >= 0) {
+                s += char(a * 16 + b);
+                i += 3;
+                continue;
+            }
+            erro = "bad escape '" + t.substr(i, 4) + "': \\x takes two hexadecimal digits";
+            return false;
+        }
+        default:
+            erro = "bad escape '" + t.substr(i, 2) + "' (the escapes are \\n \\r \\t \\\\ \\0 and \\xHH)";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string LeArgumentos(const Exportacao& e, const std::vector<std::string>& textos, const Leitura& l,
+                         Argumentos& a)
+{
+    const Documentacao d = Documenta(e.nome);
+    a.valores.assign(textos.size(), Valor{});
+    std::size_t k = 0;   // the user's text for kind i
+    for (std::size_t i = 0; e.tipos[i] && k < textos.size(); ++i) {
+        const char tipo = e.tipos[i];
+        if (tipo == 'D') continue;
+        const std::string& t = textos[k];
+        Valor& v = a.valores[k];
+        const std::string nome = "VEL_" + std::string(e.nome) + " argument " + std::to_string(k + 1) +
+                                 (i < d.parametros.size() ? " (" + d.parametros[i] + ")" : "");
+        std::string erro;
+        // A count just after a buffer may not pass its end: the library reads that many bytes of it.
+        const bool contagem = (tipo == 'N' || tipo == 'U') && i > 0 && (e.tipos[i - 1] == 'T' || e.tipos[i - 1] == 'D');
+        const int64_t limite = !contagem ? 0
+                             : e.tipos[i - 1] == 'D' ? int64_t(TamanhoSaida)
+                                                     : int64_t(a.valores[k - 1].bytes.size());
+        const std::string deQuem =
+            contagem ? ", the bytes of " + (i - 1 < d.parametros.size() ? d.parametros[i - 1] : "the buffer") : "";
+        const bool numero = !e.gemeo && (tipo == 'N' || tipo == 'U' || tipo == 'B');
+        if (numero) {
+            const int64_t de = tipo == 'N' && !contagem ? INT32_MIN : 0;
+            const int64_t ate = contagem       ? limite
+                              : tipo == 'B'    ? 255
+                              : tipo == 'N'    ? INT32_MAX
+                                               : UINT32_MAX;
+            if (!LeDecimal(t, de, ate, deQuem, v.numero, erro)) return nome + ": " + erro;
+        } else if (!LeTexto(t, l, v.bytes, erro)) {
+            return nome + ": " + erro;
+        }
+        if (!e.gemeo && tipo == 'C' && v.bytes.size() != 1)
+            return nome + ": '" + t + "' is not one character" + (t.empty() ? " (\\0 gives the byte 0)" : "");
+        if (e.gemeo && contagem) {
+            // The twin reads its count itself; the same reading must stay inside the buffer.
+            const int64_t n = LeituraGemeo(v.bytes);
+            if (n < 0 || n > limite)
+                return nome + ": '" + t + "' reads as " + std::to_string(n) + ", out of range 0 to " +
+                       std::to_string(limite) + deQuem;
+        }
+        ++k;
+    }
+    return "";
+}
+
+} // namespace kt772cli

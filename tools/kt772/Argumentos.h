@@ -1,0 +1,27 @@
+// The user's texts read as the arguments of one export, strictly: a bad
+// number, escape or character is a usage error that names the argument, and
+// nothing is sent.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Chamada.h"
+
+namespace kt772cli {
+
+struct Leitura {
+    bool bytes = false;   // --bytes: texts pass as typed, not encoded for the printer
+};
+
+// Backslash escapes: \n \r \t \\ \0 and \xHH (two hexadecimal digits). Any
+// other backslash is refused: false, with the reason in erro.
+bool DecodificaEscapes(const std::string& texto, std::string& saida, std::string& erro);
+
+// Reads textos (one per parameter the user gives) into a.valores. An empty
+// result means every argument is good; otherwise it is the message, naming the
+// argument by position and by the header's parameter name.
+std::string LeArgumentos(const Exportacao& e, const std::vector<std::string>& textos, const Leitura& l,
+                         Argumentos& a);
+
+} // namespace kt772cli

@@ -1,0 +1,40 @@
+#include <cerrno>
+#include <cstring>
+#include <dlfcn.h>
+
+#include "Biblioteca.h"
+
+namespace kt772cli {
+
+Biblioteca::~Biblioteca()
+{
+    if (alca_) dlclose(alca_);
+}
+
+bool Biblioteca::carrega(const std::vector<std::string>& caminhos)
+{
+    for (const std::string& c : caminhos) {
+        alca_ = dlopen(c.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (alca_) {
+            caminho_ = c;
+            return true;
+        }
+        const char* e = dlerror();
+        erro_ = e ? e : "cannot load " + c;
+    }
+    return false;
+}
+
+void* Biblioteca::simbolo(const std::string& nome) const
+{
+    return alca_ ? dlsym(alca_, nome.c_str()) : nullptr;
+}
+
+std::vector<std::string> NomesPadraoBiblioteca() { return {"libKT772_32.so.1"}; }
+
+void LimpaErroSistema() { errno = 0; }
+int ErroSistema() { return errno; }
+std::string TextoErroSistema(int erro) { return std::strerror(erro); }
+bool PortaOcupada(int erro) { return erro == EBUSY; }
+
+} // namespace kt772cli
