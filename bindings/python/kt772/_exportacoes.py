@@ -1922,7 +1922,8 @@ def VEL_MontaMapaResumo() -> int:
       152  user information, 96 bytes as the printer holds them
       248  4 identification bytes (NUL from the first NUL on)
       252  counter plus one, 4 digits (9999 gives 0000)
-      256  grand total, "dddddddddddd,dd", the sum of all totals below modulo 10^14
+      256  sum of the totals below, "dddddddddddd,dd", modulo 10^14 (not the
+           printer's grand total, which is a register of its own)
       271  16 tax-rate entries of 23 bytes, "T17,00%=000000001234,56"; an entry
            whose rate is not programmed stays blank in its place
       639  "I=dddddddddddd,dd", 656 "N=...", 673 "F=..."
@@ -1968,7 +1969,8 @@ def VEL_sMontaMapaResumo() -> int:
       152  user information, 96 bytes as the printer holds them
       248  4 identification bytes (NUL from the first NUL on)
       252  counter plus one, 4 digits (9999 gives 0000)
-      256  grand total, "dddddddddddd,dd", the sum of all totals below modulo 10^14
+      256  sum of the totals below, "dddddddddddd,dd", modulo 10^14 (not the
+           printer's grand total, which is a register of its own)
       271  16 tax-rate entries of 23 bytes, "T17,00%=000000001234,56"; an entry
            whose rate is not programmed stays blank in its place
       639  "I=dddddddddddd,dd", 656 "N=...", 673 "F=..."
