@@ -55,6 +55,15 @@ public:
         struct stat s;
         return pid_ > 0 && lstat(link_.c_str(), &s) == 0;
     }
+    // The process's peak resident memory in KiB (VmHWM), 0 when unknown.
+    long picoMemoria() const
+    {
+        std::ifstream f("/proc/" + std::to_string(pid_) + "/status");
+        std::string linha;
+        while (std::getline(f, linha))
+            if (linha.rfind("VmHWM:", 0) == 0) return std::stol(linha.substr(6));
+        return 0;
+    }
     // The settings text for VEL_AbreSerial (kept within the 30 characters it reads).
     std::string configuracao() const { return link_ + ":9600,n,8,1"; }
     std::string registro() const

@@ -1,4 +1,5 @@
 // The library's exchange against a faulty line: the virtual printer's faults.
+#include <algorithm>
 #include <chrono>
 
 #include "Emulador.h"
@@ -103,6 +104,41 @@ TEST_F(Espontanea, BytesSemPedidoEntramNoPrimeiroBloco)
     const auto b = Blocos();
     ASSERT_FALSE(b.empty());
     EXPECT_EQ(b[0].substr(0, 10), "\x07PAPER LOW");
+}
+
+// A megabyte of line noise, then the library's next command at once: the
+// printer resyncs, answers that command in its usual time and not the noise,
+// and holds no more memory for the noise than for a frame.
+TEST_F(ComImpressora, LineNoiseIsAnsweredOnceAndTheNextCommandInItsTime)
+{
+    std::string ruido(1 << 20, '\0');
+    uint32_t semente = 7;
+    for (char& c : ruido) {
+        semente = semente * 1103515245u + 12345u;
+        c = char(semente >> 16);
+    }
+    ASSERT_EQ(VEL_LeVersao('1'), 1);
+    Blocos();
+    const long antes = emulador_->picoMemoria();
+
+    ASSERT_EQ(VEL_Envia(ruido.data(), uint32_t(ruido.size()), '0'), 1);
+    const auto inicio = std::chrono::steady_clock::now();
+    ASSERT_EQ(VEL_LeIdent('1'), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2));
+    const auto b = Blocos();
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0].size(), 39u);
+    EXPECT_EQ(b[0].substr(0, 5), "\x06KT77");
+
+    // Noise alone gets one refusal, once the line is quiet.
+    ASSERT_EQ(VEL_Envia(ruido.data(), uint32_t(ruido.size()), '0'), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(VEL_Envia("", 0, '1'), 1);
+    const auto recusa = Blocos();
+    ASSERT_EQ(recusa.size(), 1u);
+    EXPECT_EQ(recusa[0][0], '\x15');
+    EXPECT_EQ(std::count(recusa[0].begin(), recusa[0].end(), '\r'), 1);
+    EXPECT_LT(emulador_->picoMemoria() - antes, 4096) << "KiB";
 }
 
 TEST(Gravacao, ReproduzASessaoGravada)

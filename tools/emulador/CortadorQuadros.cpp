@@ -12,6 +12,9 @@ bool EhPrefixo(uint8_t b) { return b == 0x1B || b == 0x1D || b == 0x08; }
 
 int Par(const std::string& t, std::size_t i) { return (t[i] - '0') * 10 + (t[i + 1] - '0'); }
 
+// A refusal is owed for it: bytes that start no frame are only skipped.
+bool Responde(const QuadroRecebido& q) { return q.comando != nullptr || q.erro == "unknown command"; }
+
 } // namespace
 
 const std::string* QuadroRecebido::campo(const char* nome) const
@@ -111,8 +114,12 @@ void LeCampos(QuadroRecebido& q)
 void CortadorQuadros::alimenta(const uint8_t* dados, std::size_t n, uint64_t agora)
 {
     if (n == 0) return;
-    pendente_.insert(pendente_.end(), dados, dados + n);
     ultimoByte_ = agora;
+    if (esperaTabela_ && pendente_.size() + n > MaximoTabela) {
+        n = MaximoTabela - std::min(MaximoTabela, pendente_.size());
+        tabelaLonga_ = true;
+    }
+    pendente_.insert(pendente_.end(), dados, dados + n);
 }
 
 QuadroRecebido CortadorQuadros::corta(const Comando* c, std::size_t n, bool tabela)
@@ -129,6 +136,33 @@ QuadroRecebido CortadorQuadros::corta(const Comando* c, std::size_t n, bool tabe
 
 std::optional<QuadroRecebido> CortadorQuadros::proximo(uint64_t agora)
 {
+    while (auto q = cortaProximo(agora)) {
+        if (!ruido_) {
+            if (q->valido()) return q;
+            ruido_ = true;
+            bytesRuido_ = 0;
+            candidato_.reset();
+            falha_.reset();
+        }
+        bytesRuido_ += q->bytes.size();
+        if (q->valido()) {
+            candidato_ = std::move(q);
+            continue;
+        }
+        candidato_.reset();
+        if (!falha_ || (!Responde(*falha_) && Responde(*q))) falha_ = std::move(q);
+    }
+    if (!ruido_ || !pendente_.empty() || esperaTabela_ || agora < ultimoByte_ + Pausa) return std::nullopt;
+    ruido_ = false;
+    QuadroRecebido q = candidato_ ? std::move(*candidato_) : std::move(*falha_);
+    q.ruido = bytesRuido_ - q.bytes.size();
+    candidato_.reset();
+    falha_.reset();
+    return q;
+}
+
+std::optional<QuadroRecebido> CortadorQuadros::cortaProximo(uint64_t agora)
+{
     const bool pausou = agora >= ultimoByte_ + Pausa;
     if (esperaTabela_) {
         // The table is every byte up to the first pause after the announcement.
@@ -136,6 +170,8 @@ std::optional<QuadroRecebido> CortadorQuadros::proximo(uint64_t agora)
         esperaTabela_ = false;
         QuadroRecebido q = corta(anuncio_, pendente_.size(), true);
         q.instante = std::max(q.instante, inicioTabela_);
+        if (tabelaLonga_ && q.erro.empty()) q.erro = "bank table longer than 999 entries";
+        tabelaLonga_ = false;
         return q;
     }
     if (pendente_.empty()) return std::nullopt;
@@ -168,6 +204,7 @@ std::optional<QuadroRecebido> CortadorQuadros::proximo(uint64_t agora)
         return incompleto();
     case FimQuadro::Tabela: {
         QuadroRecebido q = corta(c, c->comprimento);
+        if (ruido_) return q;   // noise announces no table
         esperaTabela_ = true;
         inicioTabela_ = agora;
         anuncio_ = c;
@@ -194,7 +231,7 @@ std::optional<QuadroRecebido> CortadorQuadros::proximo(uint64_t agora)
 std::optional<uint64_t> CortadorQuadros::prazo() const
 {
     if (esperaTabela_) return std::max(ultimoByte_, inicioTabela_) + Pausa;
-    if (pendente_.empty()) return std::nullopt;
+    if (pendente_.empty() && !ruido_) return std::nullopt;
     return ultimoByte_ + Pausa;
 }
 

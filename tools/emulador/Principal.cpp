@@ -7,7 +7,6 @@
 #include <ctime>
 #include <deque>
 #include <memory>
-#include <poll.h>
 
 #include "Bobina.h"
 #include "CortadorQuadros.h"
@@ -17,10 +16,15 @@
 #include "Porta.h"
 #include "Rastro.h"
 #include "Respostas.h"
+#include "Sessao.h"
 
 using namespace kt772emu;
 
 namespace {
+
+// Exit statuses, as tools/README.md lists them.
+constexpr int SaidaLinha = 1;   // the line could not be opened, or failed while serving
+constexpr int SaidaUso = 2;     // a bad option or file: nothing was served
 
 volatile std::sig_atomic_t Parar = 0;
 void AoSinal(int) { Parar = 1; }
@@ -47,121 +51,46 @@ bool LeRelogio(const std::string& t, std::time_t& saida)
     return true;
 }
 
-struct Agendada {
-    uint64_t quando;
-    Acao acao;
-};
-
-class Emulador {
-public:
-    Emulador(Porta& porta, EstadoImpressora& estado, Respostas& respostas, PlanoFalhas& falhas, Bobina& bobina,
-             Rastro& rastro, Gravador* gravador, Reprodutor* reprodutor)
-        : porta_(porta), estado_(estado), respostas_(respostas), falhas_(falhas), bobina_(bobina), rastro_(rastro),
-          gravador_(gravador), reprodutor_(reprodutor)
-    {
-    }
-
-    int executa()
-    {
-        uint64_t proximoEspontaneo = falhas_.intervaloEspontaneo() ? Milissegundos() + *falhas_.intervaloEspontaneo() : 0;
-        uint8_t buffer[4096];
-        while (!Parar) {
-            uint64_t agora = Milissegundos();
-            uint64_t prazo = UINT64_MAX;
-            if (!agenda_.empty()) prazo = agenda_.front().quando;
-            if (auto p = cortador_.prazo()) prazo = std::min(prazo, *p);
-            if (proximoEspontaneo) prazo = std::min(prazo, proximoEspontaneo);
-            int espera = prazo == UINT64_MAX ? 1000 : prazo <= agora ? 0 : int(std::min<uint64_t>(prazo - agora, 1000));
-            pollfd p{porta_.descritor(), short(POLLIN | (porta_.temSaida() ? POLLOUT : 0)), 0};
-            const int r = poll(&p, 1, espera);
-            agora = Milissegundos();
-            if (r > 0 && (p.revents & (POLLIN | POLLERR | POLLHUP))) {
-                const long n = porta_.le(buffer, sizeof buffer);
-                if (n < 0) {
-                    std::fprintf(stderr, "kt772-emu: the line %s failed\n", porta_.caminho().c_str());
-                    return 1;
-                }
-                cortador_.alimenta(buffer, std::size_t(n), agora);
-            }
-            while (auto q = cortador_.proximo(agora)) trata(*q, agora);
-            while (!agenda_.empty() && agenda_.front().quando <= agora) {
-                Agendada a = std::move(agenda_.front());
-                agenda_.pop_front();
-                if (a.acao.desliga) {
-                    if (!desliga(agora)) return 1;
-                    break;
-                }
-                rastro_.envio(agora, a.acao.bytes);
-                porta_.escreve(a.acao.bytes);
-            }
-            if (proximoEspontaneo && agora >= proximoEspontaneo) {
-                if (agenda_.empty() && cortador_.pendentes() == 0) {
-                    const auto bytes = PlanoFalhas::BytesEspontaneos();
-                    rastro_.envio(agora, bytes, "unsolicited");
-                    if (gravador_) gravador_->espontaneo(bytes);
-                    porta_.escreve(bytes);
-                }
-                proximoEspontaneo = agora + *falhas_.intervaloEspontaneo();
-            }
-            if (!porta_.escoa()) {
-                std::fprintf(stderr, "kt772-emu: cannot write to %s\n", porta_.caminho().c_str());
-                return 1;
-            }
+// Moves bytes between the line and the session until a signal stops it.
+int Serve(Porta& porta, Sessao& sessao)
+{
+    uint8_t buffer[4096];
+    while (!Parar) {
+        uint64_t agora = Milissegundos();
+        const std::optional<uint64_t> prazo = sessao.prazo();
+        const int espera = !prazo ? 1000 : *prazo <= agora ? 0 : int(std::min<uint64_t>(*prazo - agora, 1000));
+        const bool ler = sessao.agendados() + porta.saidaPendente() < Sessao::LimiteSaida;
+        int r = porta.espera(espera, ler);
+        agora = Milissegundos();
+        if (r > 0) {
+            const long n = porta.le(buffer, sizeof buffer);
+            if (n < 0) r = -1;
+            else sessao.recebe(buffer, std::size_t(n), agora);
         }
-        return 0;
-    }
-
-private:
-    void trata(const QuadroRecebido& q, uint64_t agora)
-    {
-        rastro_.quadro(agora, q);
-        if (gravador_) gravador_->quadro(q.instante, q.bytes);
-        std::vector<Acao> acoes;
-        if (reprodutor_) {
-            bool difere = false;
-            acoes = reprodutor_->responde(q.bytes, difere);
-            if (difere) rastro_.nota(agora, "replay: this frame is not the recorded one");
-        } else {
-            const Evento e = estado_.processa(q);
-            bobina_.imprime(e.impressao);
-            if (!e.aceito()) rastro_.nota(agora, std::string("refused: ") + TextoRecusa(e.recusa));
-            acoes = falhas_.aplica(q.comando ? q.comando->nome : nullptr, respostas_.monta(e));
+        if (r < 0) {
+            std::fprintf(stderr, "kt772-emu: the line %s failed\n", porta.caminho().c_str());
+            return SaidaLinha;
         }
-        if (gravador_) gravador_->acoes(acoes);
-        uint64_t t = std::max(agora, fimAgenda_);
-        for (Acao& a : acoes) {
-            t += a.atraso;
-            agenda_.push_back({t, std::move(a)});
+        for (const Acao& a : sessao.passo(agora)) {
+            if (!a.desliga) {
+                porta.escreve(a.bytes);
+                continue;
+            }
+            std::string erro;
+            if (!porta.desliga(erro)) {
+                std::fprintf(stderr, "kt772-emu: %s\n", erro.c_str());
+                return SaidaLinha;
+            }
+            sessao.linhaNova(agora, porta.caminho());
+            std::fprintf(stderr, "kt772-emu: hung up; now serving %s\n", porta.caminho().c_str());
         }
-        fimAgenda_ = t;
-    }
-
-    bool desliga(uint64_t agora)
-    {
-        agenda_.clear();
-        cortador_ = CortadorQuadros{};
-        std::string erro;
-        if (!porta_.desliga(erro)) {
-            std::fprintf(stderr, "kt772-emu: %s\n", erro.c_str());
-            return false;
+        if (!porta.escoa()) {
+            std::fprintf(stderr, "kt772-emu: cannot write to %s\n", porta.caminho().c_str());
+            return SaidaLinha;
         }
-        rastro_.nota(agora, "hung up; now serving " + porta_.caminho());
-        std::fprintf(stderr, "kt772-emu: hung up; now serving %s\n", porta_.caminho().c_str());
-        return true;
     }
-
-    Porta& porta_;
-    EstadoImpressora& estado_;
-    Respostas& respostas_;
-    PlanoFalhas& falhas_;
-    Bobina& bobina_;
-    Rastro& rastro_;
-    Gravador* gravador_;
-    Reprodutor* reprodutor_;
-    CortadorQuadros cortador_;
-    std::deque<Agendada> agenda_;
-    uint64_t fimAgenda_ = 0;
-};
+    return 0;
+}
 
 } // namespace
 
@@ -259,6 +188,6 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "kt772-emu: firmware %s, serving %s%s%s\n", versao.c_str(), porta.caminho().c_str(),
                  link.empty() ? "" : " as ", link.c_str());
     Rastro r(rastro ? stderr : nullptr);
-    Emulador emulador(porta, estado, respostas, plano, papel, r, gravador.get(), reprodutor.get());
-    return emulador.executa();
+    Sessao sessao({estado, respostas, plano, papel, r, gravador.get(), reprodutor.get()}, Milissegundos());
+    return Serve(porta, sessao);
 }

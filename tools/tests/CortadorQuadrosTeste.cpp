@@ -15,6 +15,23 @@ std::vector<QuadroRecebido> CortaTudo(CortadorQuadros& c, uint64_t agora)
     return v;
 }
 
+// Bytes as a noisy line brings them, the same on every run.
+std::vector<uint8_t> Ruido(std::size_t n, uint32_t semente = 7)
+{
+    std::vector<uint8_t> v(n);
+    for (uint8_t& b : v) {
+        semente = semente * 1103515245u + 12345u;
+        b = uint8_t(semente >> 16);
+    }
+    return v;
+}
+
+std::vector<uint8_t> operator+(std::vector<uint8_t> a, const std::vector<uint8_t>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 struct Caso {
     const char* nome;
     std::vector<uint8_t> quadro;
@@ -95,29 +112,32 @@ TEST(CortadorQuadros, QuadroIncompletoSoTerminaNaPausa)
 
 TEST(CortadorQuadros, TextoSemTerminadorParaNoMaximo)
 {
-    // FechaCupom's text holds at most 399 bytes and the terminator.
+    // FechaCupom's text holds at most 399 bytes and the terminator; what
+    // follows, up to the pause, is noise that goes with it.
     auto quadro = Q(0xF3, std::string(450, 'x'));
     CortadorQuadros c;
     c.alimenta(quadro.data(), quadro.size(), 0);
-    auto q = c.proximo(0);
+    EXPECT_FALSE(c.proximo(0));
+    auto q = c.proximo(CortadorQuadros::Pausa);
     ASSERT_TRUE(q);
     EXPECT_EQ(q->bytes.size(), 402u);
     EXPECT_FALSE(q->valido());
-    EXPECT_EQ(c.pendentes(), 450u - 400u);
+    EXPECT_EQ(q->ruido, 450u - 400u);
+    EXPECT_EQ(c.pendentes(), 0u);
 }
 
-TEST(CortadorQuadros, BytesForaDeQuadroSaemAntesDoQuadro)
+TEST(CortadorQuadros, FrameRightAfterStrayBytesIsTakenAtThePause)
 {
     std::vector<uint8_t> fluxo{'x', 'y', 0x00};
     const auto q = Q(0xC8);
     fluxo.insert(fluxo.end(), q.begin(), q.end());
     CortadorQuadros c;
     c.alimenta(fluxo.data(), fluxo.size(), 0);
-    auto v = CortaTudo(c, 0);
-    ASSERT_EQ(v.size(), 2u);
-    EXPECT_EQ(v[0].comando, nullptr);
-    EXPECT_EQ(v[0].bytes.size(), 3u);
-    EXPECT_STREQ(v[1].comando->nome, "AbreCupomFiscal");
+    EXPECT_TRUE(CortaTudo(c, CortadorQuadros::Pausa - 1).empty());
+    auto v = CortaTudo(c, CortadorQuadros::Pausa);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_STREQ(v[0].comando->nome, "AbreCupomFiscal");
+    EXPECT_EQ(v[0].ruido, 3u);
 }
 
 TEST(CortadorQuadros, ComandoDesconhecido)
@@ -186,4 +206,68 @@ TEST(CortadorQuadros, VerificaOsCamposComoAImpressora)
         SCOPED_TRACE(std::string(q.bytes.begin(), q.bytes.end()));
         EXPECT_EQ(q.erro, caso.erro);
     }
+}
+
+// A burst of noise yields one frame at the pause, whatever it holds and
+// however long it is; the cutter holds no more than a read and a frame meanwhile.
+TEST(CortadorQuadros, NoiseBurstYieldsOneFrameAtThePause)
+{
+    const auto ident = Q(0xEC);
+    struct CasoRuido {
+        const char* nome;
+        std::vector<uint8_t> fluxo;
+        const char* comando;   // the frame yielded: a command's name, or nullptr for noise
+        const char* erro;
+    };
+    const CasoRuido casos[] = {
+        {"a megabyte of noise: its first refused frame", Ruido(1 << 20), nullptr, "unknown command"},
+        {"the command right after the noise is carried out", Ruido(1 << 20) + ident, "LeIdent", ""},
+        {"a command inside the noise is not", Ruido(1000) + ident + Ruido(1000, 9), nullptr, "unknown command"},
+        {"stray bytes alone: nothing owed", {'x', 'y', 0x00, 'z'}, nullptr, "bytes outside any frame"},
+        {"a refused frame outranks stray bytes", std::vector<uint8_t>{'x', 'y'} + Q(0x01) + Q(0xF1, "12"),
+         nullptr, "unknown command"},
+        {"a bad frame, then stray bytes", Q(0xF1, "9000000000000") + std::vector<uint8_t>{'x'}, "Totaliza",
+         "field opcao: out of range"},
+        {"noise announces no bank table", std::vector<uint8_t>{'x'} + Q(0x6C) + Ruido(5000) + ident, "LeIdent", ""},
+    };
+    for (const CasoRuido& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        CortadorQuadros c;
+        std::size_t maior = 0;
+        for (std::size_t i = 0; i < caso.fluxo.size(); i += 4096) {
+            c.alimenta(caso.fluxo.data() + i, std::min<std::size_t>(4096, caso.fluxo.size() - i), 10);
+            ASSERT_TRUE(CortaTudo(c, 10).empty());
+            maior = std::max(maior, c.pendentes());
+        }
+        EXPECT_LE(maior, 4096u + 402u);
+        EXPECT_TRUE(CortaTudo(c, 10 + CortadorQuadros::Pausa - 1).empty());
+        auto v = CortaTudo(c, 10 + CortadorQuadros::Pausa);
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(std::string(v[0].comando ? v[0].comando->nome : ""), caso.comando ? caso.comando : "");
+        EXPECT_EQ(v[0].erro, caso.erro);
+        EXPECT_EQ(v[0].ruido + v[0].bytes.size(), caso.fluxo.size());
+        EXPECT_FALSE(c.prazo());
+        // The line is quiet again: the next frame is cut as soon as it is whole.
+        c.alimenta(ident.data(), ident.size(), 200);
+        auto depois = CortaTudo(c, 200);
+        ASSERT_EQ(depois.size(), 1u);
+        EXPECT_STREQ(depois[0].comando->nome, "LeIdent");
+    }
+}
+
+TEST(CortadorQuadros, BankTableIsCappedAtItsThreeDigitCount)
+{
+    CortadorQuadros c;
+    const auto anuncio = Q(0x6C);
+    c.alimenta(anuncio.data(), anuncio.size(), 0);
+    ASSERT_TRUE(c.proximo(0));
+    const std::string tabela(40 * 1000 * 29, '1');
+    for (std::size_t i = 0; i < tabela.size(); i += 4096)
+        c.alimenta(reinterpret_cast<const uint8_t*>(tabela.data()) + i, std::min<std::size_t>(4096, tabela.size() - i), 5);
+    EXPECT_LE(c.pendentes(), CortadorQuadros::MaximoTabela);
+    auto t = c.proximo(5 + CortadorQuadros::Pausa);
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(t->tabela);
+    EXPECT_EQ(t->bytes.size(), CortadorQuadros::MaximoTabela);
+    EXPECT_EQ(t->erro, "bank table longer than 999 entries");
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -44,6 +45,13 @@ bool Cru(int fd, speed_t velocidade)
 
 } // namespace
 
+struct Porta::Nativa {
+    int fd = -1;        // the pty master, or the device
+    int escravo = -1;   // the pty slave, held open
+};
+
+Porta::Porta() : n_(std::make_unique<Nativa>()) {}
+
 Porta::~Porta()
 {
     fecha();
@@ -52,28 +60,38 @@ Porta::~Porta()
 
 void Porta::fecha()
 {
-    if (escravo_ >= 0) close(escravo_);
-    if (fd_ >= 0) close(fd_);
-    fd_ = escravo_ = -1;
+    if (n_->escravo >= 0) close(n_->escravo);
+    if (n_->fd >= 0) close(n_->fd);
+    n_->fd = n_->escravo = -1;
     saida_.clear();
+}
+
+int Porta::espera(int ms, bool ler)
+{
+    pollfd p{n_->fd, short((ler ? POLLIN : 0) | (saida_.empty() ? 0 : POLLOUT)), 0};
+    const int r = poll(&p, 1, ms);
+    if (r < 0) return errno == EINTR ? 0 : -1;
+    if (r == 0) return 0;
+    // A hang-up or an error shows in the read that follows.
+    return ler && (p.revents & (POLLIN | POLLERR | POLLHUP)) != 0 ? 1 : 0;
 }
 
 bool Porta::criaPty(const std::string& link, std::string& erro)
 {
     pty_ = true;
     link_ = link;
-    fd_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd_ < 0 || grantpt(fd_) != 0 || unlockpt(fd_) != 0) {
+    n_->fd = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (n_->fd < 0 || grantpt(n_->fd) != 0 || unlockpt(n_->fd) != 0) {
         erro = std::string("pseudo-terminal: ") + std::strerror(errno);
         return false;
     }
-    const char* nome = ptsname(fd_);
+    const char* nome = ptsname(n_->fd);
     if (!nome) { erro = "ptsname failed"; return false; }
     caminho_ = nome;
     // Held open so that the line stays up between the other side's opens and
     // so that its settings are raw before anyone reads: no echo, no line editing.
-    escravo_ = open(nome, O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (escravo_ < 0 || !Cru(escravo_, B9600)) {
+    n_->escravo = open(nome, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (n_->escravo < 0 || !Cru(n_->escravo, B9600)) {
         erro = std::string("pseudo-terminal slave: ") + std::strerror(errno);
         return false;
     }
@@ -95,17 +113,17 @@ bool Porta::abreDispositivo(const std::string& caminho, unsigned baud, std::stri
     baud_ = baud;
     const speed_t v = Velocidade(baud);
     if (!v) { erro = "unsupported baud rate " + std::to_string(baud); return false; }
-    fd_ = open(caminho.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd_ < 0) { erro = caminho + ": " + std::strerror(errno); return false; }
-    if (!Cru(fd_, v)) { erro = caminho + ": not a serial line"; return false; }
+    n_->fd = open(caminho.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (n_->fd < 0) { erro = caminho + ": " + std::strerror(errno); return false; }
+    if (!Cru(n_->fd, v)) { erro = caminho + ": not a serial line"; return false; }
     int linhas = TIOCM_DTR | TIOCM_RTS;
-    ioctl(fd_, TIOCMBIS, &linhas);   // a line without modem lines still serves
+    ioctl(n_->fd, TIOCMBIS, &linhas);   // a line without modem lines still serves
     return true;
 }
 
 long Porta::le(uint8_t* destino, std::size_t maximo)
 {
-    const ssize_t n = read(fd_, destino, maximo);
+    const ssize_t n = read(n_->fd, destino, maximo);
     if (n > 0) return long(n);
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return 0;
     // A pty master reads EIO while no one holds the slave; ours always does, so this is a real failure.
@@ -121,7 +139,7 @@ void Porta::escreve(const std::vector<uint8_t>& bytes)
 bool Porta::escoa()
 {
     while (!saida_.empty()) {
-        const ssize_t n = write(fd_, saida_.data(), saida_.size());
+        const ssize_t n = write(n_->fd, saida_.data(), saida_.size());
         if (n > 0) { saida_.erase(saida_.begin(), saida_.begin() + n); continue; }
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return true;
         return false;
@@ -136,7 +154,7 @@ bool Porta::desliga(std::string& erro)
         return criaPty(link_, erro);
     }
     int dtr = TIOCM_DTR;
-    ioctl(fd_, TIOCMBIC, &dtr);
+    ioctl(n_->fd, TIOCMBIC, &dtr);
     fecha();
     usleep(500 * 1000);
     return abreDispositivo(dispositivo_, baud_, erro);
