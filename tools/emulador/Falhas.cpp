@@ -1,8 +1,10 @@
 #include "Falhas.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <strings.h>
+
+#include "Decimal.h"
+#include "TabelaComandos.h"
 
 namespace kt772emu {
 namespace {
@@ -26,14 +28,21 @@ bool PlanoFalhas::adiciona(const std::string& texto, std::string& erro)
     std::string t = texto;
     Falha f{TipoFalha::Silencio, 0, {}, -1};
     if (auto p = t.find('#'); p != std::string::npos) {
-        f.vezes = std::atoi(t.c_str() + p + 1);
-        if (f.vezes <= 0) { erro = "times after # must be a positive number"; return false; }
+        uint64_t vezes = 0;
+        if (!LeDecimal(std::string_view(t).substr(p + 1), 1000000, vezes) || vezes == 0) {
+            erro = "times after # must be a number from 1 to 1000000";
+            return false;
+        }
+        f.vezes = int(vezes);
         t.erase(p);
     }
     if (auto p = t.find('@'); p != std::string::npos) {
-        f.comando = t.substr(p + 1);
+        const std::string nome = t.substr(p + 1);
         t.erase(p);
-        if (f.comando.empty()) { erro = "no command after @"; return false; }
+        if (nome.empty()) { erro = "no command after @"; return false; }
+        const Comando* c = ComandoPorNome(nome.c_str());
+        if (!c) { erro = "no command named '" + nome + "' (an export's name without VEL_)"; return false; }
+        f.comando = c->nome;
     }
     std::string valor;
     if (auto p = t.find(':'); p != std::string::npos) {
@@ -46,9 +55,11 @@ bool PlanoFalhas::adiciona(const std::string& texto, std::string& erro)
     f.tipo = n->tipo;
     f.valor = n->padrao;
     if (!valor.empty()) {
-        char* fim = nullptr;
-        const unsigned long v = std::strtoul(valor.c_str(), &fim, 10);
-        if (*fim != '\0' || v == 0 || v > 1000000) { erro = "bad value '" + valor + "'"; return false; }
+        uint64_t v = 0;
+        if (!LeDecimal(valor, 1000000, v) || v == 0) {
+            erro = "bad value '" + valor + "': a number from 1 to 1000000";
+            return false;
+        }
         f.valor = uint32_t(v);
     }
     falhas_.push_back(f);

@@ -1,7 +1,10 @@
 #include "Gravacao.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "Decimal.h"
 
 namespace kt772emu {
 
@@ -68,34 +71,74 @@ void Gravador::acoes(const std::vector<Acao>& acoes)
 
 void Gravador::espontaneo(const std::vector<uint8_t>& bytes) { acoes({{0, bytes, false}}); }
 
+bool LeArquivoLimitado(const std::string& caminho, std::uintmax_t maximo, std::string& conteudo, std::string& erro)
+{
+    std::error_code ec;
+    const auto estado = std::filesystem::status(caminho, ec);
+    if (ec) { erro = caminho + ": " + ec.message(); return false; }
+    if (!std::filesystem::is_regular_file(estado)) { erro = caminho + ": not a regular file"; return false; }
+    std::ifstream f(caminho, std::ios::binary);
+    if (!f) { erro = "cannot read " + caminho; return false; }
+    // Read in pieces up to one byte past the cap, whatever the size said: the file may grow meanwhile.
+    conteudo.clear();
+    char pedaco[65536];
+    while (conteudo.size() <= maximo && f.read(pedaco, sizeof pedaco).gcount() > 0)
+        conteudo.append(pedaco, std::size_t(f.gcount()));
+    if (f.bad()) { erro = "cannot read " + caminho; return false; }
+    if (conteudo.size() > maximo) {
+        erro = caminho + ": longer than " + std::to_string(maximo) + " bytes";
+        return false;
+    }
+    return true;
+}
+
+bool LeMilissegundos(std::string_view texto, uint64_t maximo, uint64_t& ms, std::string& erro)
+{
+    if (LeDecimal(texto, maximo, ms)) return true;
+    const bool digitos = !texto.empty() && texto.find_first_not_of("0123456789") == std::string_view::npos;
+    if (texto.empty()) erro = "no time";
+    else if (texto[0] == '-') erro = "negative time " + std::string(texto);
+    else if (digitos) erro = "time " + std::string(texto) + " ms is more than " + std::to_string(maximo);
+    else erro = "time '" + std::string(texto) + "' is not a number";
+    return false;
+}
+
 bool Reprodutor::carrega(const std::string& caminho, std::string& erro)
 {
-    std::ifstream f(caminho);
-    if (!f) { erro = "cannot read " + caminho; return false; }
+    std::string conteudo;
+    if (!LeArquivoLimitado(caminho, MaximoGravacao, conteudo, erro)) return false;
+    std::istringstream f(conteudo);
     std::string linha;
-    int numero = 0;
+    std::size_t numero = 0, eventos = 0;
+    auto falha = [&](const std::string& porque) {
+        erro = caminho + " line " + std::to_string(numero) + ": " + porque;
+        trocas_.clear();
+        return false;
+    };
     while (std::getline(f, linha)) {
         ++numero;
+        if (!linha.empty() && linha.back() == '\r') linha.pop_back();
         if (linha.empty() || linha[0] == '#') continue;
-        std::istringstream l(linha);
-        char tipo = 0;
-        unsigned long long tempo = 0;
-        std::string hexa;
-        l >> tipo >> tempo;
-        std::getline(l, hexa);
+        if (++eventos > MaximoEventos) return falha("more than " + std::to_string(MaximoEventos) + " events");
+        const char tipo = linha[0];
+        if (tipo != '>' && tipo != '<' && tipo != '!') return falha("unknown event");
+        if (linha.size() < 2 || linha[1] != ' ') return falha("no time");
+        const std::string_view resto = std::string_view(linha).substr(2);
+        const std::string_view tempo = resto.substr(0, resto.find(' '));
+        uint64_t ms = 0;
+        std::string porque;
+        // A frame's time counts from the start; a burst's or a hang-up's is a pause.
+        if (!LeMilissegundos(tempo, tipo == '>' ? UINT64_MAX : MaximoAtraso, ms, porque)) return falha(porque);
         std::vector<uint8_t> bytes;
-        if (!l.eof() && l.fail()) { erro = "line " + std::to_string(numero) + ": no time"; return false; }
-        if (!DeHexa(hexa, bytes)) { erro = "line " + std::to_string(numero) + ": bad hex"; return false; }
+        if (!DeHexa(std::string(resto.substr(tempo.size())), bytes)) return falha("bad hex");
         if (tipo == '>') {
             trocas_.push_back({bytes, {}});
-        } else if (tipo == '<' || tipo == '!') {
-            if (trocas_.empty()) trocas_.push_back({});   // bytes sent before any frame
-            trocas_.back().acoes.push_back({uint32_t(tempo), bytes, tipo == '!'});
         } else {
-            erro = "line " + std::to_string(numero) + ": unknown event";
-            return false;
+            if (trocas_.empty()) trocas_.push_back({});   // bytes sent before any frame
+            trocas_.back().acoes.push_back({uint32_t(ms), bytes, tipo == '!'});
         }
     }
+    if (f.bad()) return falha("cannot read");
     // Bytes recorded before the first frame cannot be replayed in place: drop them.
     if (!trocas_.empty() && trocas_.front().quadro.empty()) trocas_.erase(trocas_.begin());
     return true;

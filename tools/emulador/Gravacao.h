@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Falhas.h"
@@ -20,6 +21,18 @@ namespace kt772emu {
 
 std::string Hexa(const std::vector<uint8_t>& bytes, const char* separador = "");
 bool DeHexa(const std::string& texto, std::vector<uint8_t>& bytes);
+
+// What a recording may hold. A day at a till is a few megabytes and a few
+// thousand exchanges; a pause of more than 1 000 s is no printer's.
+inline constexpr std::uintmax_t MaximoGravacao = 16u << 20;   // bytes of the file
+inline constexpr std::size_t MaximoEventos = 200000;
+inline constexpr uint64_t MaximoAtraso = 1000000;             // ms
+
+// The whole of a regular file of at most maximo bytes; false (and why) for
+// anything else: a directory, a device such as /dev/zero, a pipe, a longer file.
+bool LeArquivoLimitado(const std::string& caminho, std::uintmax_t maximo, std::string& conteudo, std::string& erro);
+// A count of milliseconds: decimal digits only, at most maximo.
+bool LeMilissegundos(std::string_view texto, uint64_t maximo, uint64_t& ms, std::string& erro);
 
 class Gravador {
 public:
@@ -40,6 +53,8 @@ struct Troca {
 
 class Reprodutor {
 public:
+    // False, with a message that names the file and the line, for a file that
+    // is not a recording or holds more than a recording may.
     bool carrega(const std::string& caminho, std::string& erro);
     // The next recorded exchange; differs is set when its frame is not the one received.
     // Empty actions once the recording is used up.

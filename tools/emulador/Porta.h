@@ -21,6 +21,7 @@ public:
     // A new pseudo-terminal; link, when given, becomes a symlink to its slave.
     bool criaPty(const std::string& link, std::string& erro);
     bool abreDispositivo(const std::string& caminho, unsigned baud, std::string& erro);
+    static bool SuportaVelocidade(unsigned baud);
 
     const std::string& caminho() const { return caminho_; }
 

@@ -45,6 +45,8 @@ bool Cru(int fd, speed_t velocidade)
 
 } // namespace
 
+bool Porta::SuportaVelocidade(unsigned baud) { return Velocidade(baud) != 0; }
+
 struct Porta::Nativa {
     int fd = -1;        // the pty master, or the device
     int escravo = -1;   // the pty slave, held open

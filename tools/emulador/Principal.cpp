@@ -1,6 +1,7 @@
 // kt772-emu: a virtual KT772 printer on a pseudo-terminal or a serial device.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -10,6 +11,7 @@
 
 #include "Bobina.h"
 #include "CortadorQuadros.h"
+#include "Decimal.h"
 #include "EstadoImpressora.h"
 #include "Falhas.h"
 #include "Gravacao.h"
@@ -100,34 +102,52 @@ int main(int argc, char** argv)
                  "Serves a new pseudo-terminal (its path is printed on the first line of standard output)\n"
                  "or an existing serial device, answers every frame of the library, and prints the paper tape."};
     std::string dispositivo, link, versao = "1.20", numero = "0001", relogio, bobina, registro, reproducao;
+    std::string baudTexto = "9600", atrasoTexto = "20", intervaloTexto = "250";
     std::vector<std::string> cliche, falhas;
-    unsigned baud = 9600, atraso = 20, intervalo = 250;
     bool rastro = false;
+    app.set_version_flag("--version", "kt772-emu " KT772_VERSAO);
     app.add_option("--device", dispositivo, "Serve this serial device instead of a new pseudo-terminal");
-    app.add_option("--baud", baud, "Line speed of --device")->capture_default_str();
+    app.add_option("--baud", baudTexto, "Line speed of --device")->capture_default_str();
     app.add_option("--link", link, "Make PATH a symlink to the pseudo-terminal");
     app.add_option("--firmware", versao, "Firmware version text the printer reports (1.10, 1.20, anything)")
         ->capture_default_str();
-    app.add_option("--number", numero, "The printer's four-byte number (identification bytes)")->capture_default_str();
+    app.add_option("--number", numero, "The printer's four identification bytes (printable ASCII)")
+        ->capture_default_str();
     app.add_option("--header", cliche, "A cliché line (UTF-8); repeat for each line");
     app.add_option("--clock", relogio, "Start the clock at DDMMYYhhmmss");
     app.add_option("--tape", bobina, "Write the paper tape to FILE ('-' for standard output)");
     app.add_option("--fault", falhas,
                    "KIND[:VALUE][@COMMAND][#TIMES]; KIND is silence, delay, split, garbage, long, hangup, unsolicited");
-    app.add_option("--delay", atraso, "ms before each reply")->capture_default_str();
-    app.add_option("--gap", intervalo, "ms between the bursts of a report")->capture_default_str();
+    app.add_option("--delay", atrasoTexto, "ms before each reply")->capture_default_str();
+    app.add_option("--gap", intervaloTexto, "ms between the bursts of a report")->capture_default_str();
     app.add_flag("--trace", rastro, "Show every frame and reply on standard error");
     app.add_option("--record", registro, "Write the session (frames, replies, timing) to FILE");
     app.add_option("--replay", reproducao, "Answer as the printer recorded in FILE did");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? 0 : SaidaUso;   // --help and --version end well
+    }
+    auto uso = [](const std::string& texto) {
+        std::fprintf(stderr, "kt772-emu: %s\n", texto.c_str());
+        return SaidaUso;
+    };
 
+    uint64_t baud = 0, atraso = 0, intervalo = 0;
+    if (!LeDecimal(baudTexto, UINT32_MAX, baud) || !Porta::SuportaVelocidade(unsigned(baud)))
+        return uso("--baud " + baudTexto + ": not a line speed this platform supports");
+    if (!LeDecimal(atrasoTexto, MaximoAtraso, atraso))
+        return uso("--delay " + atrasoTexto + ": a number of ms from 0 to " + std::to_string(MaximoAtraso));
+    if (!LeDecimal(intervaloTexto, MaximoAtraso, intervalo))
+        return uso("--gap " + intervaloTexto + ": a number of ms from 0 to " + std::to_string(MaximoAtraso));
+    if (numero.size() != 4 || !std::all_of(numero.begin(), numero.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
+        return uso("--number '" + numero + "': exactly 4 printable ASCII characters");
     EstadoImpressora estado(versao);
     estado.defineNumero(numero);
     if (!relogio.empty()) {
         std::time_t t{};
         if (!LeRelogio(relogio, t)) {
-            std::fprintf(stderr, "kt772-emu: --clock wants DDMMYYhhmmss\n");
-            return 2;
+            return uso("--clock " + relogio + ": a date and time DDMMYYhhmmss");
         }
         estado.defineRelogio(t);
     }
@@ -139,43 +159,32 @@ int main(int argc, char** argv)
     PlanoFalhas plano;
     for (const std::string& f : falhas) {
         std::string erro;
-        if (!plano.adiciona(f, erro)) {
-            std::fprintf(stderr, "kt772-emu: --fault %s: %s\n", f.c_str(), erro.c_str());
-            return 2;
-        }
+        if (!plano.adiciona(f, erro)) return uso("--fault " + f + ": " + erro);
     }
     Respostas respostas(estado);
-    respostas.atraso = atraso;
-    respostas.intervalo = intervalo;
+    respostas.atraso = uint32_t(atraso);
+    respostas.intervalo = uint32_t(intervalo);
     Bobina papel;
-    if (!papel.abre(bobina)) {
-        std::fprintf(stderr, "kt772-emu: cannot write the tape to %s\n", bobina.c_str());
-        return 2;
-    }
+    if (!papel.abre(bobina)) return uso("--tape " + bobina + ": cannot write there");
     std::unique_ptr<Gravador> gravador;
     if (!registro.empty()) {
         gravador = std::make_unique<Gravador>();
-        if (!gravador->abre(registro)) {
-            std::fprintf(stderr, "kt772-emu: cannot write %s\n", registro.c_str());
-            return 2;
-        }
+        if (!gravador->abre(registro)) return uso("--record " + registro + ": cannot write there");
     }
     std::unique_ptr<Reprodutor> reprodutor;
     if (!reproducao.empty()) {
         reprodutor = std::make_unique<Reprodutor>();
         std::string erro;
-        if (!reprodutor->carrega(reproducao, erro)) {
-            std::fprintf(stderr, "kt772-emu: %s\n", erro.c_str());
-            return 2;
-        }
+        if (!reprodutor->carrega(reproducao, erro)) return uso("--replay " + erro);
     }
 
     Porta porta;
     std::string erro;
-    const bool aberta = dispositivo.empty() ? porta.criaPty(link, erro) : porta.abreDispositivo(dispositivo, baud, erro);
+    const bool aberta =
+        dispositivo.empty() ? porta.criaPty(link, erro) : porta.abreDispositivo(dispositivo, unsigned(baud), erro);
     if (!aberta) {
         std::fprintf(stderr, "kt772-emu: %s\n", erro.c_str());
-        return 1;
+        return SaidaLinha;
     }
     struct sigaction sa{};
     sa.sa_handler = AoSinal;

@@ -1,0 +1,153 @@
+// kt772-emu's command line: every bad option and every hostile recording is
+// refused before anything is served, with a message naming it and the usage
+// status; --version and --help end well.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Saida {
+    int estado = -1;   // exit status; -1 while it still ran after 5 s (it served instead of refusing)
+    std::string saida, erros;
+};
+
+std::string Conteudo(const std::string& caminho)
+{
+    std::ifstream f(caminho);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+Saida Executa(std::vector<std::string> args)
+{
+    const std::string base = "/tmp/kt772emu-cli." + std::to_string(getpid());
+    args.insert(args.begin(), KT772_EMULADOR);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_addopen(&acoes, 1, (base + ".out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&acoes, 2, (base + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = -1;
+    Saida s;
+    if (posix_spawn(&pid, argv[0], &acoes, nullptr, argv.data(), environ) == 0) {
+        int estado = 0;
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (waitpid(pid, &estado, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > limite) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &estado, 0);
+                estado = -1;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        s.estado = estado >= 0 && WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    }
+    posix_spawn_file_actions_destroy(&acoes);
+    s.saida = Conteudo(base + ".out");
+    s.erros = Conteudo(base + ".err");
+    unlink((base + ".out").c_str());
+    unlink((base + ".err").c_str());
+    return s;
+}
+
+class LinhaComando : public ::testing::Test {
+protected:
+    void SetUp() override { mkdir(pasta.c_str(), 0755); }
+    void TearDown() override
+    {
+        for (const std::string& f : arquivos) unlink(f.c_str());
+        rmdir(pasta.c_str());
+    }
+    std::string Arquivo(const std::string& nome, const std::string& conteudo)
+    {
+        const std::string caminho = pasta + "/" + nome;
+        std::ofstream(caminho) << conteudo;
+        arquivos.push_back(caminho);
+        return caminho;
+    }
+
+    const std::string pasta = "/tmp/kt772emu-cli." + std::to_string(getpid()) + ".d";
+    std::vector<std::string> arquivos;
+};
+
+} // namespace
+
+TEST_F(LinhaComando, BadOptionsAndHostileRecordingsAreUsageErrors)
+{
+    std::string eventos;
+    for (int i = 0; i < 200001; ++i) eventos += "< 0 06\n";
+    const std::string longo = Arquivo("longo", "");
+    ASSERT_EQ(truncate(longo.c_str(), (16 << 20) + 1), 0);
+    const std::string fifo = pasta + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    arquivos.push_back(fifo);
+
+    struct Caso {
+        std::vector<std::string> args;
+        std::string mensagem;   // part of what standard error says
+    };
+    const Caso casos[] = {
+        {{"--number", "ABC"}, "--number 'ABC': exactly 4 printable ASCII characters"},
+        {{"--number", "ABCDE"}, "--number 'ABCDE': exactly 4"},
+        {{"--number", "AB\tC"}, "exactly 4 printable ASCII"},
+        {{"--fault", "silence@LeIdentt"}, "--fault silence@LeIdentt: no command named 'LeIdentt'"},
+        {{"--fault", "silence@"}, "no command after @"},
+        {{"--fault", "split:2x"}, "bad value '2x'"},
+        {{"--fault", "split:-1"}, "bad value '-1'"},
+        {{"--fault", "silence#1x"}, "times after #"},
+        {{"--fault", "noise"}, "unknown fault 'noise'"},
+        {{"--delay", "08x"}, "--delay 08x: a number of ms"},
+        {{"--delay", "-1"}, "--delay -1"},
+        {{"--gap", "4294967296"}, "--gap 4294967296"},
+        {{"--baud", "9601"}, "--baud 9601: not a line speed"},
+        {{"--clock", "310299120000"}, "--clock 310299120000"},
+        {{"--bogus"}, "--bogus"},
+        {{"--replay", Arquivo("negativo", "> 0 1bec\n< -5 06\n")}, "line 2: negative time -5"},
+        {{"--replay", Arquivo("grande", "> 0 1bec\n< 4294967296 06\n")}, "line 2: time 4294967296 ms is more than"},
+        {{"--replay", Arquivo("enorme", "> 0 1bec\n< 99999999999999999999999 06\n")}, "line 2: time"},
+        {{"--replay", Arquivo("letras", "> 0 1bec\n< 2x 06\n")}, "line 2: time '2x' is not a number"},
+        {{"--replay", Arquivo("hexa", "> 0 1bex\n")}, "line 1: bad hex"},
+        {{"--replay", Arquivo("evento", "> 0 1bec\n? 0 06\n")}, "line 2: unknown event"},
+        {{"--replay", Arquivo("eventos", "> 0 1bec\n" + eventos)}, "more than 200000 events"},
+        {{"--replay", pasta}, pasta + ": not a regular file"},
+        {{"--replay", "/dev/zero"}, "/dev/zero: not a regular file"},
+        {{"--replay", fifo}, "fifo: not a regular file"},
+        {{"--replay", longo}, "longer than 16777216 bytes"},
+        {{"--replay", pasta + "/nenhum"}, "nenhum"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.args.back());
+        const Saida s = Executa(caso.args);
+        EXPECT_EQ(s.estado, 2) << s.erros;
+        EXPECT_NE(s.erros.find(caso.mensagem), std::string::npos) << s.erros;
+        EXPECT_EQ(s.saida, "");   // no line was served
+    }
+}
+
+TEST_F(LinhaComando, VersionAndHelpEndWell)
+{
+    const Saida v = Executa({"--version"});
+    EXPECT_EQ(v.estado, 0);
+    EXPECT_EQ(v.saida.rfind("kt772-emu ", 0), 0u) << v.saida;
+    const Saida h = Executa({"--help"});
+    EXPECT_EQ(h.estado, 0);
+    EXPECT_NE(h.saida.find("--replay"), std::string::npos);
+}
