@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <memory>
 #include <cstdio>
@@ -54,6 +56,15 @@ public:
     {
         struct stat s;
         return pid_ > 0 && lstat(link_.c_str(), &s) == 0;
+    }
+    // Whether the process runs the emulator itself, not under a tool such as valgrind.
+    bool semFerramenta() const
+    {
+        char real[4096], proprio[4096];
+        const ssize_t n = readlink(("/proc/" + std::to_string(pid_) + "/exe").c_str(), real, sizeof real - 1);
+        if (n <= 0 || !realpath(KT772_EMULADOR, proprio)) return false;
+        real[n] = '\0';
+        return std::string(real) == proprio;
     }
     // The process's peak resident memory in KiB (VmHWM), 0 when unknown.
     long picoMemoria() const

@@ -6,6 +6,15 @@
 
 using namespace kt772e2e;
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KT772_COM_ASAN 1
+#endif
+#endif
+#ifndef KT772_COM_ASAN
+#define KT772_COM_ASAN 0
+#endif
+
 namespace {
 
 template <const char* Falha>
@@ -138,7 +147,12 @@ TEST_F(ComImpressora, LineNoiseIsAnsweredOnceAndTheNextCommandInItsTime)
     ASSERT_EQ(recusa.size(), 1u);
     EXPECT_EQ(recusa[0][0], '\x15');
     EXPECT_EQ(std::count(recusa[0].begin(), recusa[0].end(), '\r'), 1);
-    EXPECT_LT(emulador_->picoMemoria() - antes, 4096) << "KiB";
+    // Memory is the bare program's: a sanitizer's or valgrind's own bookkeeping grows with any work.
+#if !defined(__SANITIZE_ADDRESS__) && !KT772_COM_ASAN
+    if (emulador_->semFerramenta()) {
+        EXPECT_LT(emulador_->picoMemoria() - antes, 1024) << "KiB";
+    }
+#endif
 }
 
 TEST(Gravacao, ReproduzASessaoGravada)
