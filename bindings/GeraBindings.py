@@ -350,7 +350,196 @@ def GeraPascal(exportacoes, erros, pagina):
 
 # ---- C# ----------------------------------------------------------------------
 
-CS_TIPO = {"T": "string", "D": "[Out] byte[]", "C": "byte", "N": "int", "U": "uint", "B": "int"}
+CS_NATIVO = {"T": "byte[]", "D": "[Out] byte[]", "C": "byte", "N": "int", "U": "uint", "B": "int"}
+
+CS_CODIFICACAO = r'''
+    // What becomes of a character the printer has no byte for.
+    public enum Substituicao
+    {
+        Recusa,        // EncoderFallbackException
+        SemAcento,     // the letter without its accent (n for n-tilde, ss for sharp s); '?' for anything else
+        Interrogacao,  // '?'
+    }
+
+    // The printer's code page: ASCII is itself, the accented letters of the
+    // printer's accent table go to their bytes 0xA0-0xDF and back. Decoding a
+    // byte the printer prints no known character for (0x80-0x9F, 0xE0-0xFF)
+    // throws DecoderFallbackException under Recusa and gives U+FFFD otherwise.
+    public sealed class Kt772Encoding : Encoding
+    {
+        // The Latin-1 character printer byte 0xA0 + k prints.
+        static readonly byte[] Acentos = {
+@ACENTOS@
+        };
+        // Letters the printer lacks and their letters without accents.
+        static readonly string SemAcentoLetras =
+@LETRAS@;
+        static readonly string[] SemAcentoTextos = {
+@TEXTOS@
+        };
+
+        readonly Substituicao substituicao;
+
+        public Kt772Encoding() : this(Substituicao.Recusa) { }
+        public Kt772Encoding(Substituicao substituicao) { this.substituicao = substituicao; }
+
+        public override string EncodingName { get { return "KT772 printer code page"; } }
+        public override string WebName { get { return "kt772"; } }
+        public override bool IsSingleByte { get { return false; } }
+
+        // The printer byte of a character, or -1.
+        public static int ByteDe(char c)
+        {
+            if (c < 0x80) return c;
+            for (int k = 0; k < Acentos.Length; k++)
+                if (Acentos[k] >= 0x80 && Acentos[k] == c) return 0xA0 + k;
+            return -1;
+        }
+
+        // The character a printer byte prints, or -1.
+        public static int CaractereDe(byte b)
+        {
+            if (b < 0x80) return b;
+            if (b >= 0xA0 && b < 0xA0 + Acentos.Length) return Acentos[b - 0xA0];
+            return -1;
+        }
+
+        int Codifica(char[] chars, int index, int count, byte[] bytes, int byteIndex)
+        {
+            int n = 0;
+            for (int i = index; i < index + count; i++)
+            {
+                char c = chars[i];
+                int b = ByteDe(c);
+                if (b >= 0)
+                {
+                    if (bytes != null) bytes[byteIndex + n] = (byte)b;
+                    n++;
+                    continue;
+                }
+                if (substituicao == Substituicao.Recusa)
+                    throw new EncoderFallbackException(string.Format(
+                        "U+{0:X4} at {1} has no printer byte", (int)c, i - index));
+                if (char.IsHighSurrogate(c) && i + 1 < index + count && char.IsLowSurrogate(chars[i + 1])) i++;
+                int s = substituicao == Substituicao.SemAcento ? SemAcentoLetras.IndexOf(c) : -1;
+                string r = s >= 0 ? SemAcentoTextos[s] : "?";
+                foreach (char l in r)
+                {
+                    if (bytes != null) bytes[byteIndex + n] = (byte)l;
+                    n++;
+                }
+            }
+            return n;
+        }
+
+        public override int GetByteCount(char[] chars, int index, int count)
+        {
+            return Codifica(chars, index, count, null, 0);
+        }
+
+        public override int GetBytes(char[] chars, int charIndex, int charCount, byte[] bytes, int byteIndex)
+        {
+            if (bytes.Length - byteIndex < Codifica(chars, charIndex, charCount, null, 0))
+                throw new ArgumentException("the byte array is too small", "bytes");
+            return Codifica(chars, charIndex, charCount, bytes, byteIndex);
+        }
+
+        public override int GetCharCount(byte[] bytes, int index, int count) { return count; }
+
+        public override int GetChars(byte[] bytes, int byteIndex, int byteCount, char[] chars, int charIndex)
+        {
+            if (chars.Length - charIndex < byteCount)
+                throw new ArgumentException("the char array is too small", "chars");
+            for (int i = 0; i < byteCount; i++)
+            {
+                int c = CaractereDe(bytes[byteIndex + i]);
+                if (c < 0)
+                {
+                    if (substituicao == Substituicao.Recusa)
+                        throw new DecoderFallbackException(string.Format(
+                            "byte 0x{0:X2} at {1} prints no known character", bytes[byteIndex + i], i));
+                    c = 0xFFFD;
+                }
+                chars[charIndex + i] = (char)c;
+            }
+            return byteCount;
+        }
+
+        public override int GetMaxByteCount(int charCount) { return 2 * charCount; }  // "ss", "AE"
+        public override int GetMaxCharCount(int byteCount) { return byteCount; }
+    }
+'''
+
+CS_APOIO = r'''
+        // The encoding of every string argument: strings are sent in the printer's
+        // code page. Set new Kt772Encoding(Substituicao.SemAcento) (or
+        // Interrogacao) to replace a character the printer lacks instead of
+        // refusing it. byte[] arguments are sent as they are.
+        public static Encoding Codificacao = new Kt772Encoding();
+
+        // Reply bytes as text, with the same table (U+FFFD for a byte without a character).
+        public static string TextoDe(byte[] bytes, int inicio, int quantidade)
+        {
+            return new Kt772Encoding(Substituicao.Interrogacao).GetString(bytes, inicio, quantidade);
+        }
+
+        static byte[] ComNul(byte[] b)
+        {
+            var t = new byte[b.Length + 1];
+            Array.Copy(b, t, b.Length);
+            return t;
+        }
+
+        // A text: NUL-terminated; a NUL inside would end it early.
+        static byte[] Texto(byte[] texto, string nome)
+        {
+            if (texto == null) return null;
+            if (Array.IndexOf(texto, (byte)0) >= 0) throw new ArgumentException("a NUL inside the text", nome);
+            return ComNul(texto);
+        }
+
+        static byte[] Texto(string texto, string nome)
+        {
+            if (texto == null) return null;
+            if (texto.IndexOf('\0') >= 0) throw new ArgumentException("a NUL inside the text", nome);
+            return ComNul(Codificacao.GetBytes(texto));
+        }
+
+        // A block of bytes the library reads comprimento bytes of: NUL bytes allowed.
+        static byte[] Bloco(byte[] bloco, long comprimento, string nome)
+        {
+            int tem = bloco == null ? 0 : bloco.Length;
+            if (comprimento < 0 || comprimento > tem)
+                throw new ArgumentOutOfRangeException(nome, comprimento, "count outside the " + tem + " bytes passed");
+            return bloco == null ? null : ComNul(bloco);
+        }
+
+        static byte[] Bloco(string bloco, long comprimento, string nome)
+        {
+            return Bloco(bloco == null ? null : Codificacao.GetBytes(bloco), comprimento, nome);
+        }
+
+        // A buffer the library writes tamanho bytes into (null: the block is dropped).
+        static byte[] Destino(byte[] destino, long tamanho, string nome)
+        {
+            if (destino != null && (tamanho < 0 || tamanho > destino.Length))
+                throw new ArgumentOutOfRangeException(nome, tamanho, "size outside the " + destino.Length + " bytes passed");
+            return destino;
+        }
+
+        // A twin's count text as the library reads it: blanks, a sign, digits.
+        static long ValorTexto(byte[] texto)
+        {
+            int i = 0, n = texto == null ? 0 : texto.Length;
+            while (i < n && (texto[i] == ' ' || (texto[i] >= 9 && texto[i] <= 13))) i++;
+            int sinal = 1;
+            if (i < n && (texto[i] == '+' || texto[i] == '-')) { if (texto[i] == '-') sinal = -1; i++; }
+            long v = 0;
+            for (; i < n && texto[i] >= '0' && texto[i] <= '9'; i++)
+                if (v <= uint.MaxValue) v = v * 10 + (texto[i] - '0');   // past 2^32 it is refused anyway
+            return sinal * v;
+        }
+'''
 
 
 def GeraCSharp(exportacoes, erros, pagina):
@@ -358,17 +547,36 @@ def GeraCSharp(exportacoes, erros, pagina):
         "// Kt772.cs - the exports of KT772_32 for C#.",
         "// " + AVISO,
         "//",
-        "// Texts are ANSI strings; a buffer that the library writes is a byte[] of",
-        "// the size you pass. Characters are bytes: (byte)'1'. A block of bytes with a",
-        "// count beside it (the frame of VEL_Envia, the table of VEL_ChqCarregaBancos)",
-        "// may be a byte[] too: ANSI conversion would change bytes from 0x80 (on Mono",
-        "// and .NET on Linux ANSI is UTF-8). CallingConvention.Winapi",
-        "// is stdcall on 32-bit Windows and the platform's own convention elsewhere.",
-        "// \"KT772_32\" is KT772_32.dll on Windows and libKT772_32.so on Linux.",
+        "// Every export is a static method of Kt772, with two overloads where it takes",
+        "// texts: string arguments are encoded in the printer's code page",
+        "// (Kt772.Codificacao, a Kt772Encoding), byte[] arguments are sent as they are.",
+        "// A text may not hold a NUL; a count may not pass the end of the block or",
+        "// buffer it counts (ArgumentException, ArgumentOutOfRangeException). A buffer",
+        "// the library writes is a byte[]. Characters are bytes: (byte)'1'.",
+        "// CallingConvention.Winapi is stdcall on 32-bit Windows and the platform's own",
+        "// convention elsewhere. \"KT772_32\" is KT772_32.dll on Windows (32- or 64-bit,",
+        "// as the process) and libKT772_32.so on Linux. When a call returns -1 and",
+        "// VEL_Erro did not change, Marshal.GetLastWin32Error() holds the system's",
+        "// reason (GetLastError on Windows, errno on Mono and .NET on Linux).",
+        "using System;",
         "using System.Runtime.InteropServices;",
+        "using System.Text;",
         "",
         "namespace KT772_32",
         "{",
+    ]
+    acentos = pagina.acentos
+    linhas = []
+    for i in range(0, 64, 16):
+        linhas.append("            " + ", ".join("0x%02X" % v for v in acentos[i:i + 16]) + ",")
+    letras = ['            "%s"' % "".join("\\u%04X" % c for c, _ in pagina.sem_acento[i:i + 12])
+              for i in range(0, len(pagina.sem_acento), 12)]
+    textos = ["            " + " ".join('"%s",' % l for _, l in pagina.sem_acento[i:i + 12])
+              for i in range(0, len(pagina.sem_acento), 12)]
+    s += CS_CODIFICACAO.replace("@ACENTOS@", "\n".join(linhas)).replace("@LETRAS@", " +\n".join(letras)) \
+        .replace("@TEXTOS@", "\n".join(textos)).strip("\n").splitlines()
+    s += [
+        "",
         "    public static class Kt772",
         "    {",
         "        public const string Biblioteca = \"KT772_32\";",
@@ -379,21 +587,47 @@ def GeraCSharp(exportacoes, erros, pagina):
     for nome, valor, descricao in erros:
         s.append("        public const int %s = 0x%08X;%s"
                  % (nome.ljust(largura), valor, "  // " + descricao if descricao else ""))
+    s += CS_APOIO.rstrip("\n").splitlines()
+    s += ["", "        // The library's own entry points.", "        static class Nativo", "        {"]
     for e in exportacoes:
-        params = ", ".join("%s %s" % (CS_TIPO[k], NomeSeguro(n, RESERVADAS_CSHARP, "@"))
+        params = ", ".join("%s %s" % (CS_NATIVO[k], NomeSeguro(n, RESERVADAS_CSHARP, "@"))
                            for n, k in zip(e.parametros, e.tipos))
-        s.append("")
-        s.append("        [DllImport(Biblioteca, EntryPoint = \"%s\", ExactSpelling = true," % e.nome)
-        s.append("                   CallingConvention = CallingConvention.Winapi, CharSet = CharSet.Ansi)]")
-        s.append("        public static extern int %s(%s);" % (e.nome, params))
-        if e.blocos:
-            params = ", ".join("%s %s" % ("byte[]" if i in e.blocos else CS_TIPO[k],
-                                          NomeSeguro(n, RESERVADAS_CSHARP, "@"))
-                               for i, (n, k) in enumerate(zip(e.parametros, e.tipos)))
+        s.append("            [DllImport(Biblioteca, EntryPoint = \"%s\", ExactSpelling = true," % e.nome)
+        s.append("                       CallingConvention = CallingConvention.Winapi, SetLastError = true)]")
+        s.append("            public static extern int %s(%s);" % (e.nome, params))
+    s.append("        }")
+    for e in exportacoes:
+        nomes = [NomeSeguro(n, RESERVADAS_CSHARP, "@") for n in e.parametros]
+        textos = [i for i, k in enumerate(e.tipos) if k == "T"]
+        # Where the count of a block or buffer is itself a text (a twin), it is
+        # encoded first and read as the library reads it.
+        contados = {alvo: cont for cont, alvo in e.contagens.items()}
+        corpo = []
+        argumentos = []
+        for i, (n, k) in enumerate(zip(nomes, e.tipos)):
+            if i in contados.values() and k == "T":
+                corpo.append("byte[] _%s = Texto(%s, \"%s\");" % (n.lstrip("@"), n, n.lstrip("@")))
+        for i, (n, k) in enumerate(zip(nomes, e.tipos)):
+            limpo = n.lstrip("@")
+            if i in contados:
+                c = contados[i]
+                valor = ("ValorTexto(_%s)" % nomes[c].lstrip("@")) if e.tipos[c] == "T" else nomes[c]
+                argumentos.append("%s(%s, %s, \"%s\")" % ("Bloco" if k == "T" else "Destino", n, valor, limpo))
+            elif i in contados.values() and k == "T":
+                argumentos.append("_" + limpo)
+            elif k == "T":
+                argumentos.append("Texto(%s, \"%s\")" % (n, limpo))
+            else:
+                argumentos.append(n)
+        chamada = "return Nativo.%s(%s);" % (e.nome, ", ".join(argumentos))
+        for tipo_texto in (["byte[]", "string"] if textos else [None]):
+            tipos = {"T": tipo_texto, "D": "byte[]", "C": "byte", "N": "int", "U": "uint", "B": "int"}
+            params = ", ".join("%s %s" % (tipos[k], n) for n, k in zip(nomes, e.tipos))
             s.append("")
-            s.append("        [DllImport(Biblioteca, EntryPoint = \"%s\", ExactSpelling = true," % e.nome)
-            s.append("                   CallingConvention = CallingConvention.Winapi, CharSet = CharSet.Ansi)]")
-            s.append("        public static extern int %s(%s);" % (e.nome, params))
+            s.append("        public static int %s(%s)" % (e.nome, params))
+            s.append("        {")
+            s += ["            " + c for c in corpo + [chamada]]
+            s.append("        }")
     s += ["    }", "}"]
     return "\n".join(s) + "\n"
 

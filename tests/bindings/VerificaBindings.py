@@ -45,7 +45,7 @@ ERROS = LeErros()
 falhas = []
 
 
-def Compara(binding, declarados, tipos, erros, sobrecargas=False):
+def Compara(binding, declarados, tipos, erros, sobrecargas=False, erros_tambem=True):
     """declarados: [(name, [type, ...])]; tipos: type -> kinds it may stand for.
     With sobrecargas, a name may be declared again with other types (C#)."""
     vistos = {}
@@ -67,12 +67,12 @@ def Compara(binding, declarados, tipos, erros, sobrecargas=False):
             for i, (tipo, k) in enumerate(zip(parametros, kinds)):
                 if k not in tipos.get(tipo, ""):
                     falhas.append("%s: %s parameter %d is %s, the list says %s" % (binding, nome, i + 1, tipo, k))
-    if erros != ERROS:
+    if erros_tambem and erros != ERROS:
         for n in sorted(set(ERROS) | set(erros)):
             if erros.get(n) != ERROS.get(n):
                 falhas.append("%s: error code %s is %s, include/kt772.h has %s"
                               % (binding, n, erros.get(n), ERROS.get(n)))
-    print("%s: %d exports, %d error codes" % (binding, len(vistos), len(erros)))
+    print("%s: %d exports%s" % (binding, len(vistos), ", %d error codes" % len(erros) if erros_tambem else ""))
 
 
 def Le(*partes, newline=None):
@@ -135,23 +135,35 @@ def VerificaPascal():
 def VerificaCSharp():
     nome = "csharp/Kt772.cs"
     texto = Le("csharp", "Kt772.cs")
-    # byte[] for a text: the bytes of a block pass as they stand, no ANSI conversion.
-    tipos = {"string": "T", "byte[]": "T", "[Out] byte[]": "D", "byte": "C", "int": "NB", "uint": "U"}
-    declarados = []
+    # The entry points: every text a byte[] (no marshalling may change a byte),
+    # the buffer [Out] byte[], errno/GetLastError kept for the caller.
+    nativos = []
     atributo = (r'\[DllImport\(Biblioteca, EntryPoint = "(VEL_\w+)", ExactSpelling = true,\s*'
-                r'CallingConvention = CallingConvention\.Winapi, CharSet = CharSet\.Ansi\)\]\s*'
+                r'CallingConvention = CallingConvention\.Winapi, SetLastError = true\)\]\s*'
                 r'public static extern int (VEL_\w+)\(([^)]*)\);')
     for m in re.finditer(atributo, texto):
         if m.group(1) != m.group(2):
             falhas.append("%s: %s is bound to %s" % (nome, m.group(2), m.group(1)))
         parametros = [p.strip().rsplit(" ", 1)[0] for p in m.group(3).split(",")] if m.group(3).strip() else []
-        declarados.append((m.group(2), parametros))
-    if len(declarados) != len(re.findall(r"static extern", texto)):
+        nativos.append((m.group(2), parametros))
+    if len(nativos) != len(re.findall(r"static extern", texto)):
         falhas.append("%s: a declaration without the expected DllImport attribute" % nome)
+    Compara(nome + " (entry points)", nativos, {"byte[]": "T", "[Out] byte[]": "D", "byte": "C", "int": "NB",
+                                                "uint": "U"}, {}, sobrecargas=False, erros_tambem=False)
+    # What callers call: a string and a byte[] overload wherever there are texts.
+    publicos = []
+    for m in re.finditer(r"^        public static int (VEL_\w+)\(([^)]*)\)\s*$", texto, re.M):
+        parametros = [p.strip().rsplit(" ", 1)[0] for p in m.group(2).split(",")] if m.group(2).strip() else []
+        publicos.append((m.group(1), parametros))
+    for exportado, kinds in ESPERADO.items():
+        formas = [p for n, p in publicos if n == exportado]
+        if "T" in kinds and not any("string" in p for p in formas):
+            falhas.append("%s: %s has no string overload" % (nome, exportado))
     if 'public const string Biblioteca = "KT772_32";' not in texto:
         falhas.append("%s: the library is not KT772_32" % nome)
     erros = {n: Inteiro(v) for n, v in re.findall(r"public const int (KT772_ERRO_\w+)\s*= (0x[0-9A-Fa-f]+);", texto)}
-    Compara(nome, declarados, tipos, erros, sobrecargas=True)
+    Compara(nome, publicos, {"string": "T", "byte[]": "TD", "byte": "C", "int": "NB", "uint": "U"}, erros,
+            sobrecargas=True)
 
 
 def VerificaVB6():
