@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # The library under stress: every test built with clang's AddressSanitizer and
 # UndefinedBehaviorSanitizer (any report fails), a short run of each libFuzzer
-# target over its corpus, and valgrind's memcheck over the end-to-end and unit
-# tests of the ordinary build.
+# target over its corpus, valgrind's memcheck over the end-to-end and unit
+# tests of the ordinary build, and ThreadSanitizer over a program that calls
+# the library from several threads at once.
 #
-#   bash scripts/test-sanitizers.sh [asan] [fuzz] [valgrind]    (default: all three)
+#   bash scripts/test-sanitizers.sh [asan] [fuzz] [valgrind] [tsan]    (default: all four)
 #
-# Builds into build-asan/ (clang) and, for valgrind, build/ (the ordinary build
-# of scripts/test.sh). SEGUNDOS_FUZZ sets each target's run (default 20 s).
+# Builds into build-asan/ (clang), build-tsan/ (clang, the library alone) and, for valgrind, build/ (the ordinary build of scripts/test.sh).
+# SEGUNDOS_FUZZ sets each target's run (default 20 s).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 etapas=("$@")
-[ ${#etapas[@]} -gt 0 ] || etapas=(asan fuzz valgrind)
+[ ${#etapas[@]} -gt 0 ] || etapas=(asan fuzz valgrind tsan)
 quer() { local e; for e in "${etapas[@]}"; do [ "$e" = "$1" ] && return 0; done; return 1; }
 
 bash scripts/deps.sh clang libclang-rt-14-dev valgrind
@@ -103,5 +104,22 @@ if quer valgrind; then
     fi
     echo "$(grep -l 'ERROR SUMMARY: 0 errors' "$registros"/*.log | wc -l) processes, no error, no leak"
   done
+fi
+if quer tsan; then
+  echo "== several threads at once under ThreadSanitizer"
+  # Only what the program needs: the library's objects, no tests, no tools.
+  # They are linked into the program with the static runtime (clang 14's
+  # shared TSan runtime does not start on this kernel).
+  tsan="-fsanitize=thread -fno-omit-frame-pointer -g -O1"
+  cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_C_COMPILER="$CLANG_C" -DCMAKE_CXX_COMPILER="$CLANG_CXX" \
+    -DCMAKE_C_FLAGS="$tsan" -DCMAKE_CXX_FLAGS="$tsan" \
+    -DKT772_TESTES=OFF -DKT772_FERRAMENTAS=OFF >/dev/null
+  cmake --build build-tsan --target kt772_nucleo
+  "$CLANG_C" $tsan -Iinclude -c tests/fios/tres_fios.c -o build-tsan/tres_fios.o
+  "$CLANG_CXX" -fsanitize=thread build-tsan/tres_fios.o build-tsan/libkt772_nucleo.a -lutil -lpthread \
+    -o build-tsan/tres_fios
+  # Any report is a failure, even one the program would survive.
+  TSAN_OPTIONS=halt_on_error=1:exitcode=66:second_deadlock_stack=1 build-tsan/tres_fios
 fi
 echo "== stress checks passed: ${etapas[*]}"

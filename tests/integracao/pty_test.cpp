@@ -2,6 +2,7 @@
 // the master side plays the printer on a thread of its own. Real time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -272,6 +273,39 @@ TEST_F(Pty, TextoDeModoViraConfiguracaoCrua)
         EXPECT_EQ(t.c_oflag & OPOST, 0u);
         EXPECT_EQ(t.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), 0u);
     }
+}
+
+// Two threads send a command each at the same moment: the second waits for
+// the first to end, so each frame gets its own reply as one whole block.
+TEST_F(Pty, DoisComandosAoMesmoTempoNaoMisturamRespostas)
+{
+    ASSERT_EQ(Abre("9600,n,8,1"), 1);
+    const Bytes respostaA = Repete(40, 'a');
+    const Bytes respostaB = Repete(60, 'b');
+    impressora.Atende([&](Impressora& i) {
+        for (int k = 0; k < 2; ++k) {
+            const Bytes quadro = i.Recebe(2);
+            if (quadro.size() != 2) return;
+            i.Envia(quadro[1] == 'A' ? respostaA : respostaB);
+        }
+    });
+    std::atomic<int> prontos{0};
+    int32_t resultados[2] = {0, 0};
+    auto comando = [&](int k, uint8_t letra) {
+        ++prontos;
+        while (prontos.load() < 2) {
+        }
+        resultados[k] = EnviaBytes({0x1B, letra}, '1');
+    };
+    std::thread a(comando, 0, 'A'), b(comando, 1, 'B');
+    a.join();
+    b.join();
+    impressora.Aguarda();
+    EXPECT_EQ(resultados[0], 1);
+    EXPECT_EQ(resultados[1], 1);
+    std::vector<Bytes> blocos = EsvaziaFila();
+    std::sort(blocos.begin(), blocos.end());
+    EXPECT_EQ(blocos, (std::vector<Bytes>{respostaA, respostaB}));
 }
 
 // Every 100 us a signal to the polling thread, whose handler does not ask for
