@@ -26,6 +26,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "Internas.h"
 #include "kt772.h"
 #include "link/FilaRespostas.h"
 #include "GanchosTeste.h"
@@ -209,6 +210,30 @@ void ComandoMaior_FechaCupom(benchmark::State& state)
     MedeComando(state, [&] { return VEL_FechaCupom(texto.c_str(), '0'); });
 }
 BENCHMARK(ComandoMaior_FechaCupom)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// What the boundary adds to a call (the lock taken and released, the empty
+// call record, the exception guard): the smallest command through its export
+// against the same number of calls of its internal function, on one thread.
+// Limit: 2% of the 1 µs a command may take.
+void Fronteira_RecuaCabeca(benchmark::State& state)
+{
+    ComPortaBancada p(PortaBancada::Leitura::Nada);
+    NoMesmoNucleo fixo;
+    const auto inicio = Relogio::now();
+    for (auto _ : state) benchmark::DoNotOptimize(VEL_RecuaCabeca('0'));
+    const auto meio = Relogio::now();
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) {
+        benchmark::DoNotOptimize(kt772::RecuaCabeca('0'));
+    }
+    const double n = static_cast<double>(state.iterations());
+    const double exportada = Segundos(inicio, meio) / n;
+    const double interna = Segundos(meio, Relogio::now()) / n;
+    state.counters["exportada_ns"] = exportada * 1e9;
+    state.counters["interna_ns"] = interna * 1e9;
+    state.counters["razao"] = std::max(0.0, exportada - interna) / LimiteComando;
+    state.counters["limite"] = 0.02;
+}
+BENCHMARK(Fronteira_RecuaCabeca)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // ---- Exchanges over a pseudo-terminal, real time ---------------------------
 // razao is the measured time over the protocol's bound; limite what it may reach.
