@@ -2,25 +2,9 @@
 
 #include <cstdint>
 
+#include "PaginaCodigo.h"
+
 namespace kt772emu {
-namespace {
-
-// Printer bytes 0xA0-0xDF and the Latin-1 characters they print.
-constexpr uint8_t Acentos[64] = {
-    0x20, 0xC0, 0xC1, 0xC2, 0xC3, 0xC4, 0xC7, 0xC8, 0xC9, 0xCA, 0xCB, 0xCC, 0xCD, 0xCE, 0xCF, 0x4E,
-    0xD2, 0xD3, 0xD4, 0xD5, 0xD6, 0x4F, 0xD9, 0xDA, 0xDB, 0xDC, 0x59, 0x20, 0x20, 0x27, 0x20, 0x20,
-    0x20, 0xE0, 0xE1, 0xE2, 0xE3, 0xE4, 0xE7, 0xE8, 0xE9, 0xEA, 0xEB, 0xEC, 0xED, 0xEE, 0xEF, 0x6E,
-    0xF2, 0xF3, 0xF4, 0xF5, 0xF6, 0x20, 0xF9, 0xFA, 0xFB, 0xFC, 0x79, 0x20, 0x20, 0x20, 0x20, 0x20,
-};
-
-void Latin1(std::string& saida, uint8_t c)
-{
-    if (c < 0x80) { saida += char(c); return; }
-    saida += char(0xC0 | (c >> 6));
-    saida += char(0x80 | (c & 0x3F));
-}
-
-} // namespace
 
 std::string Apara(std::string t)
 {
@@ -67,27 +51,16 @@ std::string ParaUtf8(const std::string& texto)
             ++i;
             continue;
         }
-        if (c < 0x20) continue;
-        Latin1(saida, c >= 0xA0 && c <= 0xDF ? Acentos[c - 0xA0] : c);
+        if (c < 0x20 || c == 0x7F) continue;
+        // A byte the printer prints no known character with shows as U+FFFD.
+        kt772pagina::EscreveUtf8(saida, kt772pagina::CaractereDe(c).value_or(char32_t(0xFFFD)));
     }
     return saida;
 }
 
 std::string DeUtf8(const std::string& texto)
 {
-    std::string saida;
-    for (std::size_t i = 0; i < texto.size(); ++i) {
-        uint8_t c = uint8_t(texto[i]);
-        if (c < 0x80) { saida += char(c); continue; }
-        uint32_t ponto = c;
-        if ((c & 0xE0) == 0xC0 && i + 1 < texto.size()) ponto = ((c & 0x1F) << 6) | (uint8_t(texto[++i]) & 0x3F);
-        else if ((c & 0xF0) == 0xE0 && i + 2 < texto.size()) { i += 2; ponto = '?'; }
-        char escolhido = '?';
-        for (int k = 0; k < 64; ++k)
-            if (Acentos[k] == ponto && ponto >= 0x80) { escolhido = char(0xA0 + k); break; }
-        saida += escolhido;
-    }
-    return saida;
+    return kt772pagina::Codifica(texto, kt772pagina::Substituicao::SemAcento).bytes;
 }
 
 Bobina::~Bobina()

@@ -19,9 +19,13 @@ std::vector<std::string> Quebra(const std::string& texto);
 // Trailing blanks off.
 std::string Apara(std::string texto);
 
-// One printer byte in UTF-8 (accent table for 0xA0-0xDF, Latin-1 above 0x7F otherwise).
+// Printer bytes as the tape shows them, in UTF-8 by the printer's code page
+// (tools/comum/PaginaCodigo.h): escapes and control bytes print nothing, a
+// byte without a character shows as U+FFFD.
 std::string ParaUtf8(const std::string& texto);
-// UTF-8 text (a cliché line given on the command line) in the printer's code page.
+// UTF-8 text (a cliché line given on the command line) in the printer's code
+// page: a character the printer lacks becomes its letter without the accent
+// (ñ as n, ß as ss), or one '?', whatever the length of its UTF-8 form.
 std::string DeUtf8(const std::string& texto);
 
 class Bobina {
