@@ -18,6 +18,11 @@ int32_t DefineErro(int32_t codigo)
     return -1;
 }
 
+int32_t CodigoUltimoErro()
+{
+    return UltimoErro;
+}
+
 void ReiniciaErro()
 {
     UltimoErro = 0;

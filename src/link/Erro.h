@@ -12,6 +12,9 @@ namespace kt772 {
 // can end with `return DefineErro(...)`.
 int32_t DefineErro(int32_t codigo);
 
+// The code in the register, as VEL_Erro reports it.
+int32_t CodigoUltimoErro();
+
 // Sets the register back to 0, its value at load. For tests.
 void ReiniciaErro();
 

@@ -2,10 +2,15 @@
 #include "link/Porta.h"
 
 #include <cstring>
+#include <string>
 
 #include "Internas.h"
 #include "kt772.h"
+#include "link/Ajustes.h"
 #include "link/Erro.h"
+#include "link/Rastro.h"
+#include "link/platform/Ambiente.h"
+#include "link/platform/NomePorta.h"
 
 namespace kt772 {
 namespace {
@@ -62,6 +67,26 @@ void ForcaConfiguracao(ConfiguracaoLinha& c)
     c.limiteXoff = LimiteFluxo;
 }
 
+// A failed set-up step: -1, no code, the system's reason kept for the caller
+// (and named in the trace).
+int32_t FalhaServico(const char* operacao)
+{
+    if (RastroLigado()) RastroFalhaPorta(operacao, ErroSistema());
+    return -1;
+}
+
+// The device nome opens: COMn through the port map when it has an entry
+// (any path, of any length), then the platform's own reading of the name.
+std::string Dispositivo(ServicosSerie& s, const char* nome)
+{
+    std::string mapeado = nome;
+    // The settings are read only when a name could be in the map.
+    if (const unsigned n = NumeroCom(nome)) {
+        if (const std::string* p = AjustesEmVigor().porta(n)) mapeado = *p;
+    }
+    return s.dispositivo(mapeado);
+}
+
 } // namespace
 
 int32_t AbreSerial(const char* configuracao)
@@ -77,29 +102,31 @@ int32_t AbreSerial(const char* configuracao)
     if (!ExtraiNomePorta(nome)) return DefineErro(KT772_ERRO_SEM_NOME_PORTA);
 
     ServicosSerie& s = Servicos();
-    PortaAberta = s.abre(nome);
-    if (PortaAberta == ManipuladorInvalido) return -1;
+    const std::string dispositivo = Dispositivo(s, nome);
+    if (RastroLigado()) RastroPorta(nome, dispositivo);
+    PortaAberta = s.abre(dispositivo.c_str());
+    if (PortaAberta == ManipuladorInvalido) return FalhaServico("open");
 
     // From here on a failure leaves the port open: the next open or close
     // releases it.
-    if (!s.defineBuffers(PortaAberta, TamanhoBuffersPorta, TamanhoBuffersPorta)) return -1;
+    if (!s.defineBuffers(PortaAberta, TamanhoBuffersPorta, TamanhoBuffersPorta)) return FalhaServico("buffers");
 
     TemposPorta tempos;
-    if (!s.leTempos(PortaAberta, tempos)) return -1;
+    if (!s.leTempos(PortaAberta, tempos)) return FalhaServico("timeouts");
     // Reads return at once with what is buffered; writes get 10 ms per byte.
     tempos.intervaloLeitura = 0xFFFFFFFF;
     tempos.multiplicadorLeitura = 0;
     tempos.constanteLeitura = 0;
     tempos.multiplicadorEscrita = 10;
     tempos.constanteEscrita = 0;
-    if (!s.defineTempos(PortaAberta, tempos)) return -1;
+    if (!s.defineTempos(PortaAberta, tempos)) return FalhaServico("timeouts");
 
     // Settings the text does not name keep the port's current values.
     ConfiguracaoLinha linha;
     if (!s.leConfiguracao(PortaAberta, linha)) linha = ConfiguracaoLinha{};
-    if (!s.interpretaModo(textoModo, linha)) return -1;
+    if (!s.interpretaModo(textoModo, linha)) return FalhaServico("mode");
     ForcaConfiguracao(linha);
-    if (!s.aplicaConfiguracao(PortaAberta, linha)) return -1;
+    if (!s.aplicaConfiguracao(PortaAberta, linha)) return FalhaServico("settings");
     return 1;
 }
 

@@ -8,6 +8,8 @@
 #include "link/FilaRespostas.h"
 #include "link/Memoria.h"
 #include "link/Porta.h"
+#include "link/Rastro.h"
+#include "link/platform/Ambiente.h"
 
 namespace kt772 {
 namespace {
@@ -25,9 +27,14 @@ int32_t GuardaBloco(uint32_t comprimento)
 {
     if (FilaEstaCheia()) return DefineErro(KT772_ERRO_FILA_CHEIA);
     uint8_t* bloco = AlocaMemoria(comprimento);
-    if (bloco == nullptr) return -1;
+    if (bloco == nullptr) {
+        if (RastroLigado()) RastroFalhaPorta("heap", ErroSistema());
+        return -1;
+    }
     if (comprimento != 0) std::memcpy(bloco, BufferRecepcao, comprimento);
-    return EnfileiraResposta(bloco, comprimento);
+    const int32_t r = EnfileiraResposta(bloco, comprimento);
+    if (r == 1 && RastroLigado()) RastroBloco(comprimento);
+    return r;
 }
 
 // 0xFF 0x0D ends a long reply. The block is searched as text, up to its first
@@ -50,8 +57,12 @@ bool Le(ServicosSerie& s, Manipulador porta, uint32_t acumulado, uint32_t& n)
 {
     const uint32_t maximo = TamanhoBuffer - acumulado;
     n = 0;
-    if (!s.le(porta, BufferRecepcao + acumulado, maximo, n)) return false;
+    if (!s.le(porta, BufferRecepcao + acumulado, maximo, n)) {
+        if (RastroLigado()) RastroFalhaPorta("read", ErroSistema());
+        return false;
+    }
     if (n > maximo) n = maximo;
+    if (n != 0 && RastroLigado()) RastroLeitura(BufferRecepcao + acumulado, n);
     return true;
 }
 
@@ -72,8 +83,15 @@ int32_t Envia(const char* quadro, uint32_t comprimento, char modoResposta)
 
     // All bytes or a failed write: a frame cut short is no frame. Bytes to
     // write from no frame at all fail as a write does, before the port sees them.
-    if (comprimento != 0 &&
-        (quadro == nullptr || !s.escreve(porta, reinterpret_cast<const uint8_t*>(quadro), comprimento))) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(quadro);
+    if (comprimento != 0 && quadro == nullptr) {
+        DefineErroSistema(ErroSistemaParametroInvalido());
+        if (RastroLigado()) RastroFalhaPorta("write", ErroSistema());
+        return -1;
+    }
+    if (RastroLigado()) RastroEscrita(bytes, comprimento);
+    if (comprimento != 0 && !s.escreve(porta, bytes, comprimento)) {
+        if (RastroLigado()) RastroFalhaPorta("write", ErroSistema());
         return -1;
     }
     if (modoResposta == '0') return 1;
@@ -97,7 +115,10 @@ int32_t Envia(const char* quadro, uint32_t comprimento, char modoResposta)
             acumulado = 0;
         }
         s.espera(PausaConsulta);
-        if (--consultasRestantes == 0) return DefineErro(KT772_ERRO_TEMPO_ESGOTADO);
+        if (--consultasRestantes == 0) {
+            if (RastroLigado()) RastroTempoEsgotado(longa ? ConsultasLongas : ConsultasCurtas);
+            return DefineErro(KT772_ERRO_TEMPO_ESGOTADO);
+        }
         if (!Le(s, porta, acumulado, n)) return -1;
     }
 }

@@ -11,7 +11,7 @@ function(kt772_sem_ganchos nm binario)
   endif()
   set(achados "")
   foreach(gancho FalhaAlocacaoNumero AlocacoesFeitas BlocosVivos DefineServicos ReiniciaFila
-                 PortaSimulada "kt772::DiasPorMes")
+                 EsqueceAjustes ReiniciaRastro PortaSimulada "kt772::DiasPorMes")
     string(REPLACE ":" "\\:" padrao "${gancho}")
     if(saida MATCHES "[ :]${padrao}[^A-Za-z0-9_]")
       list(APPEND achados "${gancho}")

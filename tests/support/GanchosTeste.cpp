@@ -6,7 +6,10 @@
 #include <cstdlib>
 
 #include "kt772.h"
+#include "link/Ajustes.h"
 #include "link/Memoria.h"
+#include "link/Rastro.h"
+#include "link/platform/Ambiente.h"
 
 namespace kt772 {
 namespace {
@@ -22,9 +25,11 @@ ServicosSerie* Instalados = nullptr;
 uint8_t* AlocaMemoria(std::size_t n)
 {
     ++Alocacoes;
-    if (AlocacaoQueFalha != 0 && --AlocacaoQueFalha == 0) return nullptr;
-    auto* p = static_cast<uint8_t*>(std::malloc(n != 0 ? n : 1));
-    if (p != nullptr) ++Vivos;
+    auto* p = AlocacaoQueFalha != 0 && --AlocacaoQueFalha == 0 ? nullptr
+                                                                : static_cast<uint8_t*>(std::malloc(n != 0 ? n : 1));
+    // As the library's own: the reason where the caller looks for it.
+    if (p == nullptr) DefineErroSistema(ErroSistemaSemMemoria());
+    else ++Vivos;
     return p;
 }
 
@@ -45,6 +50,17 @@ ServicosSerie& Servicos()
 }
 
 void DefineServicos(ServicosSerie* servicos) { Instalados = servicos; }
+
+void EsqueceAjustes()
+{
+    delete AjustesLidos;
+    AjustesLidos = nullptr;
+}
+
+void ReiniciaRastro()
+{
+    EstadoDoRastro.store(EstadoRastro::Desconhecido);
+}
 
 void ReiniciaFila()
 {

@@ -18,6 +18,11 @@ uint64_t BlocosVivos();
 // Installs other serial services (nullptr restores the platform's own).
 void DefineServicos(ServicosSerie* servicos);
 
+// Forgets the settings read and the trace's state, so that the next call reads
+// the environment and the settings file again (and reopens the trace, or not).
+void EsqueceAjustes();
+void ReiniciaRastro();
+
 // Takes and frees every waiting block and clears the full flag: an empty
 // queue, which behaves as the queue at load does.
 void ReiniciaFila();

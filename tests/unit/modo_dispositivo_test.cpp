@@ -134,6 +134,11 @@ const Caso Casos[] = {
     {"/dev/ttyUSB0:9600,n,8,1", true, [](ConfiguracaoLinha& c) { Linha(c, 9600, P::Nenhuma, 8, S::Um); SemFluxo(c); }},
     {"/dev/pts/5: 48,e,7,1", true, [](ConfiguracaoLinha& c) { Linha(c, 4800, P::Par, 7, S::Um); SemFluxo(c); }},
     {"/dev/ttyS0:baud=38400 stop=2", true, [](ConfiguracaoLinha& c) { c.baud = 38400; c.parada = S::Dois; }},
+    // Port names beyond COM9, and bare device names (under /dev).
+    {"COM10:9600,n,8,1", true, [](ConfiguracaoLinha& c) { Linha(c, 9600, P::Nenhuma, 8, S::Um); SemFluxo(c); }},
+    {"com256:19200,e,7,2", true, [](ConfiguracaoLinha& c) { Linha(c, 19200, P::Par, 7, S::Dois); SemFluxo(c); }},
+    {"ttyUSB0:9600,n,8,1", true, [](ConfiguracaoLinha& c) { Linha(c, 9600, P::Nenhuma, 8, S::Um); SemFluxo(c); }},
+    {"ttyACM1: baud=4800", true, [](ConfiguracaoLinha& c) { c.baud = 4800; c.parada = S::Um; }},
     // New form: only the keys named; without stop= the stop bits go back to 1.
     {"baud=9600 parity=n data=8 stop=1", true, [](ConfiguracaoLinha& c) { Linha(c, 9600, P::Nenhuma, 8, S::Um); }},
     {"BAUD=96", true, [](ConfiguracaoLinha& c) { c.baud = 96; c.parada = S::Um; }},
@@ -159,11 +164,15 @@ const Caso Casos[] = {
     {"COM4:   ", true, Nada},
     {"/dev/ttyUSB0", true, Nada},
     {"/dev/ttyUSB0:", true, Nada},
+    {"ttyUSB0", true, Nada},
+    {"ttyUSB0:", true, Nada},
     {"", true, Nada},
     // Rejected: the settings stay as they were.
     {"COM0:9600,n,8,1", false, Nada},
-    {"COM10:9600,n,8,1", false, Nada},
+    {"COM257:9600,n,8,1", false, Nada},
+    {"COM010:9600,n,8,1", false, Nada},
     {"COMA:9600,n,8,1", false, Nada},
+    {"ttyUSB0 9600,n,8,1", false, Nada},
     {" 9600,n,8,1", false, Nada},
     {" baud=9600", false, Nada},
     {",n,8,1", false, Nada},

@@ -4,9 +4,10 @@
 //   [prefix] baud,parity,data,stop[,x|,p]          "COM1:9600,n,8,1"
 //   [prefix] key=value key=value ...               "baud=9600 parity=n data=8"
 //
-// The prefix is "COMn" (n 1 to 9) followed by ':' or a blank, or, on POSIX, the
-// port path itself up to its first ':' ("/dev/ttyUSB0:9600,n,8,1"). A text that
-// names the port only changes nothing and is accepted.
+// The prefix is "COMn" (n 1 to 256) followed by ':' or a blank, or, on POSIX,
+// the port path itself up to its first ':' ("/dev/ttyUSB0:9600,n,8,1") or a
+// bare device name followed by ':' ("ttyUSB0:9600,n,8,1"). A text that names
+// the port only changes nothing and is accepted.
 #pragma once
 
 #include "link/platform/ServicosSerie.h"

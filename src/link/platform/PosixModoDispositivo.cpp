@@ -88,8 +88,9 @@ const char* PulaPrefixo(const char* p)
 {
     const char* q = p;
     if (Consome(q, "COM")) {
-        if (*q < '1' || *q > '9') return nullptr;
-        ++q;
+        // COM1 to COM256, as the port names go.
+        uint32_t n = 0;
+        if (*q == '0' || !LeNumero(q, n) || n < 1 || n > 256) return nullptr;
         if (*q != ':' && *q != ' ' && *q != '\0') return nullptr;
         PulaBrancos(q);
         if (*q == ':') ++q;
@@ -105,6 +106,15 @@ const char* PulaPrefixo(const char* p)
         return q;
     }
     if (*p == ' ') return nullptr;
+    // A bare device name ("ttyUSB0:9600,n,8,1", a device under /dev): a run
+    // that cannot begin the settings themselves, up to ':' or the end.
+    const std::size_t nome = std::strcspn(p, ": =,");
+    if (nome > 0 && !EhDigito(*p) && (p[nome] == ':' || p[nome] == '\0')) {
+        q = p + nome;
+        if (*q == ':') ++q;
+        PulaBrancos(q);
+        return q;
+    }
     return p;
 }
 

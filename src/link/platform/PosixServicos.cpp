@@ -1,6 +1,7 @@
 // POSIX serial services on termios: serial ports, USB adapters and
 // pseudo-terminals. The handle is the file descriptor.
 #include "link/platform/ModoDispositivo.h"
+#include "link/platform/NomePorta.h"
 #include "link/platform/PosixTermios.h"
 #include "link/platform/PosixVelocidadeLivre.h"
 #include "link/platform/ServicosSerie.h"
@@ -261,24 +262,35 @@ bool EhPseudoTerminal(int fd)
 #endif
 }
 
+// Keeps errno: the reason of a failed open must survive the clean-up.
 void FechaDescritor(int fd, bool exclusivo)
 {
+    const int e = errno;
     // A real port drops the mode at its last close anyway; cleared here too,
     // in case another descriptor of ours still holds it open.
     if (exclusivo) ioctl(fd, TIOCNXCL);
     close(fd);
+    errno = e;
 }
 
 class ServicosPosix final : public ServicosSerie {
 public:
+    std::string dispositivo(const std::string& nome) override { return CaminhoPosix(nome); }
+
     Manipulador abre(const char* nome) override
     {
-        if (nome == nullptr || *nome == '\0') return ManipuladorInvalido;
+        if (nome == nullptr || *nome == '\0') {
+            errno = ENOENT;
+            return ManipuladorInvalido;
+        }
         EstadoPorta* livre = nullptr;
         for (EstadoPorta& p : Portas) {
             if (p.fd < 0) { livre = &p; break; }
         }
-        if (livre == nullptr) return ManipuladorInvalido;
+        if (livre == nullptr) {
+            errno = EMFILE;
+            return ManipuladorInvalido;
+        }
 
         int fd;
         do {
@@ -287,7 +299,9 @@ public:
         if (fd < 0) return ManipuladorInvalido;
         // Before any termios change: a port in use must be left as its holder set it.
         if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            close(fd);
+            // Held by another program: say so, as an open refused by TIOCEXCL does.
+            if (errno == EWOULDBLOCK) errno = EBUSY;
+            FechaDescritor(fd, false);
             return ManipuladorInvalido;
         }
         // On a real port the exclusive mode also keeps out programs that do
@@ -296,7 +310,7 @@ public:
         if (!EhPseudoTerminal(fd)) {
             exclusivo = ioctl(fd, TIOCEXCL) == 0;
             if (!exclusivo && !SemEsseControle()) {
-                close(fd);
+                FechaDescritor(fd, false);
                 return ManipuladorInvalido;
             }
         }
@@ -315,7 +329,11 @@ public:
         // The kernel's buffers are larger than the library asks for; a descriptor
         // that is not a terminal is not a port at all.
         EstadoPorta* p = ProcuraPorta(h);
-        return p != nullptr && isatty(p->fd) == 1;
+        if (p == nullptr) {
+            errno = EBADF;
+            return false;
+        }
+        return isatty(p->fd) == 1;  // errno ENOTTY otherwise
     }
 
     bool leTempos(Manipulador h, TemposPorta& tempos) override
@@ -337,7 +355,9 @@ public:
 
     bool interpretaModo(const char* texto, ConfiguracaoLinha& configuracao) override
     {
-        return InterpretaModoDispositivo(texto, configuracao);
+        if (InterpretaModoDispositivo(texto, configuracao)) return true;
+        errno = EINVAL;
+        return false;
     }
 
     bool leConfiguracao(Manipulador h, ConfiguracaoLinha& c) override
@@ -358,8 +378,15 @@ public:
         if (p == nullptr || tcgetattr(p->fd, &t) != 0) return false;
 
         bool livre = false;
-        if (!MontaTermios(c, t, livre)) return false;
-        if (tcsetattr(p->fd, TCSANOW, &t) != 0) return false;
+        if (!MontaTermios(c, t, livre)) {
+            errno = EINVAL;  // settings termios has no form for
+            return false;
+        }
+        // Debian's C library refuses some requests on a pty (7 data bits, a
+        // parity bit) with EINVAL, though a pty carries 8 bits whatever it is
+        // told: there the rate read back below decides. A real port keeps the
+        // strict rule.
+        if (tcsetattr(p->fd, TCSANOW, &t) != 0 && !(errno == EINVAL && EhPseudoTerminal(p->fd))) return false;
         if (livre && !DefineVelocidadeLivre(p->fd, c.baud)) return false;
 
         // tcsetattr succeeds when any part was taken: a driver that cannot make
@@ -368,7 +395,10 @@ public:
         uint32_t baud = 0;
         if (tcgetattr(p->fd, &emVigor) != 0 || !LeVelocidade(p->fd, emVigor, baud)) return false;
         uint64_t diferenca = baud > c.baud ? baud - c.baud : c.baud - baud;
-        if (diferenca * 50 > c.baud) return false;
+        if (diferenca * 50 > c.baud) {
+            errno = EINVAL;
+            return false;
+        }
 
         if (!DefineLinha(p->fd, TIOCM_DTR, c.dtr != ControleDtr::Desligado)) return false;
         if (!DefineLinha(p->fd, TIOCM_RTS, c.rts != ControleRts::Desligado)) return false;
@@ -400,13 +430,19 @@ public:
             int espera = -1;
             if (limite >= 0) {
                 int64_t resta = limite - AgoraMs();
-                if (resta <= 0) return false;
+                if (resta <= 0) {
+                    errno = ETIMEDOUT;  // the write budget ran out
+                    return false;
+                }
                 espera = resta > 60000 ? 60000 : static_cast<int>(resta);
             }
             pollfd pf {p->fd, POLLOUT, 0};
             int pr = poll(&pf, 1, espera);
             if (pr < 0 && errno != EINTR) return false;
-            if (pr > 0 && !(pf.revents & POLLOUT)) return false;  // hung up or failed
+            if (pr > 0 && !(pf.revents & POLLOUT)) {
+                errno = EIO;  // hung up or failed
+                return false;
+            }
         }
         return true;
     }
@@ -426,7 +462,8 @@ public:
             return true;
         }
         if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;  // nothing yet
-        return false;  // 0 (hung up) or EIO (gone): the exchange ends now
+        if (r == 0) errno = EIO;  // hung up: no call failed, yet the line is gone
+        return false;  // the exchange ends now
     }
 
     void fecha(Manipulador h) override

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace kt772 {
 
@@ -54,6 +55,9 @@ struct ConfiguracaoLinha {
 class ServicosSerie {
 public:
     virtual ~ServicosSerie() = default;
+    // The device a port name opens (POSIX: COMn as /dev/ttyS<n-1>, a bare name
+    // under /dev); the name itself where the system resolves names.
+    virtual std::string dispositivo(const std::string& nome) { return nome; }
     // Exclusive read/write open of an existing device; ManipuladorInvalido on failure.
     virtual Manipulador abre(const char* nome) = 0;
     virtual bool defineBuffers(Manipulador, uint32_t entrada, uint32_t saida) = 0;

@@ -1,6 +1,8 @@
 // The simulated serial port used by the unit tests.
 #include "link/platform/SimuladaPorta.h"
 
+#include "link/platform/Ambiente.h"
+
 #include <algorithm>
 #include <cstring>
 #include <ostream>
@@ -48,15 +50,28 @@ std::size_t PortaSimulada::bytesPendentes() const
     return n;
 }
 
-void PortaSimulada::falha(Etapa etapa, bool falhar)
+void PortaSimulada::falha(Etapa etapa, bool falhar, int32_t codigoSistema)
 {
-    std::erase(falhas_, etapa);
-    if (falhar) falhas_.push_back(etapa);
+    std::erase_if(falhas_, [etapa](const auto& f) { return f.first == etapa; });
+    if (falhar) falhas_.emplace_back(etapa, codigoSistema);
+}
+
+void PortaSimulada::entra(Etapa e)
+{
+    chamadas_.push_back(e);
+    // A call that succeeds may change errno too (POSIX leaves it open): a
+    // library that reads the reason late reads this instead.
+    DefineErroSistema(RuidoErroSistema);
 }
 
 bool PortaSimulada::falhaEm(Etapa e) const
 {
-    return std::find(falhas_.begin(), falhas_.end(), e) != falhas_.end();
+    for (const auto& [etapa, codigo] : falhas_) {
+        if (etapa != e) continue;
+        if (codigo != 0) DefineErroSistema(codigo);
+        return true;
+    }
+    return false;
 }
 
 std::vector<PortaSimulada::Etapa> PortaSimulada::passos() const
@@ -84,7 +99,7 @@ void PortaSimulada::esqueceRegistros()
 
 Manipulador PortaSimulada::abre(const char* nome)
 {
-    chamadas_.push_back(Etapa::Abre);
+    entra(Etapa::Abre);
     nomes_.emplace_back(nome != nullptr ? nome : "");
     if (falhaEm(Etapa::Abre) || aberta_) return ManipuladorInvalido;
     aberta_ = true;
@@ -94,7 +109,7 @@ Manipulador PortaSimulada::abre(const char* nome)
 
 bool PortaSimulada::defineBuffers(Manipulador m, uint32_t entrada, uint32_t saida)
 {
-    chamadas_.push_back(Etapa::DefineBuffers);
+    entra(Etapa::DefineBuffers);
     if (falhaEm(Etapa::DefineBuffers) || !valido(m)) return false;
     bufferEntrada_ = entrada;
     bufferSaida_ = saida;
@@ -103,7 +118,7 @@ bool PortaSimulada::defineBuffers(Manipulador m, uint32_t entrada, uint32_t said
 
 bool PortaSimulada::leTempos(Manipulador m, TemposPorta& t)
 {
-    chamadas_.push_back(Etapa::LeTempos);
+    entra(Etapa::LeTempos);
     if (falhaEm(Etapa::LeTempos) || !valido(m)) return false;
     t = temposAtuais_;
     return true;
@@ -111,7 +126,7 @@ bool PortaSimulada::leTempos(Manipulador m, TemposPorta& t)
 
 bool PortaSimulada::defineTempos(Manipulador m, const TemposPorta& t)
 {
-    chamadas_.push_back(Etapa::DefineTempos);
+    entra(Etapa::DefineTempos);
     if (falhaEm(Etapa::DefineTempos) || !valido(m)) return false;
     temposAtuais_ = t;
     tempos_.push_back(t);
@@ -120,7 +135,7 @@ bool PortaSimulada::defineTempos(Manipulador m, const TemposPorta& t)
 
 bool PortaSimulada::interpretaModo(const char* texto, ConfiguracaoLinha& c)
 {
-    chamadas_.push_back(Etapa::InterpretaModo);
+    entra(Etapa::InterpretaModo);
     const std::string t = texto != nullptr ? texto : "";
     textos_.push_back(t);
     if (falhaEm(Etapa::InterpretaModo)) return false;
@@ -162,7 +177,7 @@ bool PortaSimulada::interpretaModo(const char* texto, ConfiguracaoLinha& c)
 
 bool PortaSimulada::leConfiguracao(Manipulador m, ConfiguracaoLinha& c)
 {
-    chamadas_.push_back(Etapa::LeConfiguracao);
+    entra(Etapa::LeConfiguracao);
     if (falhaEm(Etapa::LeConfiguracao) || !valido(m)) return false;
     c = configuracao_;
     return true;
@@ -170,7 +185,7 @@ bool PortaSimulada::leConfiguracao(Manipulador m, ConfiguracaoLinha& c)
 
 bool PortaSimulada::aplicaConfiguracao(Manipulador m, const ConfiguracaoLinha& c)
 {
-    chamadas_.push_back(Etapa::AplicaConfiguracao);
+    entra(Etapa::AplicaConfiguracao);
     if (falhaEm(Etapa::AplicaConfiguracao) || !valido(m)) return false;
     configuracao_ = c;
     configuracoes_.push_back(c);
@@ -179,7 +194,7 @@ bool PortaSimulada::aplicaConfiguracao(Manipulador m, const ConfiguracaoLinha& c
 
 bool PortaSimulada::escreve(Manipulador m, const uint8_t* dados, uint32_t n)
 {
-    chamadas_.push_back(Etapa::Escreve);
+    entra(Etapa::Escreve);
     if (falhaEm(Etapa::Escreve) || !valido(m)) return false;
     quadros_.push_back({agora_, Bytes(dados, dados + n)});
     for (auto& [ms, bytes] : aposEscrita_) chegaEm(agora_ + ms, std::move(bytes));
@@ -193,10 +208,14 @@ bool PortaSimulada::escreve(Manipulador m, const uint8_t* dados, uint32_t n)
 
 bool PortaSimulada::le(Manipulador m, uint8_t* destino, uint32_t maximo, uint32_t& lidos)
 {
-    chamadas_.push_back(Etapa::Le);
+    entra(Etapa::Le);
     ++leituras_;
     lidos = 0;
-    if (falhaEm(Etapa::Le) || !valido(m) || agora_ >= desligaEm_) return false;
+    if (falhaEm(Etapa::Le) || !valido(m)) return false;
+    if (agora_ >= desligaEm_) {
+        if (codigoDesligamento_ != 0) DefineErroSistema(codigoDesligamento_);
+        return false;
+    }
     auto fim = chegadas_.begin();
     for (; fim != chegadas_.end() && fim->instante <= agora_; ++fim) {
         driver_.insert(driver_.end(), fim->bytes.begin(), fim->bytes.end());
@@ -211,7 +230,7 @@ bool PortaSimulada::le(Manipulador m, uint8_t* destino, uint32_t maximo, uint32_
 
 void PortaSimulada::fecha(Manipulador m)
 {
-    chamadas_.push_back(Etapa::Fecha);
+    entra(Etapa::Fecha);
     if (!valido(m)) return;
     aberta_ = false;
     // What the driver held is gone with the handle; later bytes still come.
@@ -232,7 +251,7 @@ std::ostream& operator<<(std::ostream& o, PortaSimulada::Etapa e)
 
 void PortaSimulada::espera(uint32_t ms)
 {
-    chamadas_.push_back(Etapa::Espera);
+    entra(Etapa::Espera);
     ++esperas_;
     agora_ += ms;
 }

@@ -58,10 +58,21 @@ public:
 
     // ---- Failures --------------------------------------------------------
     // Every call of etapa fails (returns false / ManipuladorInvalido) until
-    // cleared with falha(etapa, false). Fecha and Espera cannot fail.
-    void falha(Etapa etapa, bool falhar = true);
-    // The line hangs up: every read at or after virtual time instante fails.
-    void desligaEm(uint64_t instante) { desligaEm_ = instante; }
+    // cleared with falha(etapa, false). Fecha and Espera cannot fail. A failing
+    // call leaves codigoSistema as the system's error code (errno,
+    // GetLastError), as the platform's services do; 0 leaves it alone.
+    void falha(Etapa etapa, bool falhar = true, int32_t codigoSistema = 0);
+    // The line hangs up: every read at or after virtual time instante fails,
+    // leaving codigoSistema (0: left alone).
+    void desligaEm(uint64_t instante, int32_t codigoSistema = 0)
+    {
+        desligaEm_ = instante;
+        codigoDesligamento_ = codigoSistema;
+    }
+
+    // What every call leaves as the system's error code before it fails or
+    // succeeds; a failure then leaves its own code (see falha).
+    static constexpr int32_t RuidoErroSistema = 3;  // ESRCH on POSIX: no serial call gives it
 
     // ---- What the library did -------------------------------------------
     const std::vector<Etapa>& chamadas() const { return chamadas_; }
@@ -113,7 +124,9 @@ private:
         Bytes bytes;
     };
 
+    // Whether e fails now; a failure sets its system code.
     bool falhaEm(Etapa e) const;
+    void entra(Etapa e);
     bool valido(Manipulador m) const { return aberta_ && m == atual_; }
 
     uint64_t agora_ = 0;
@@ -122,8 +135,9 @@ private:
     Bytes driver_;                           // arrived, not yet read
     Impressora impressora_;
     Interpretador interpretador_;
-    std::vector<Etapa> falhas_;
+    std::vector<std::pair<Etapa, int32_t>> falhas_;   // with their system codes
     uint64_t desligaEm_ = UINT64_MAX;
+    int32_t codigoDesligamento_ = 0;
 
     bool aberta_ = false;
     Manipulador atual_ = ManipuladorInvalido;

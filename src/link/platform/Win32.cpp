@@ -8,6 +8,10 @@
 #endif
 #include <windows.h>
 
+#include <cstdio>
+#include <string>
+
+#include "link/platform/Ambiente.h"
 #include "link/platform/ServicosSerie.h"
 #include "link/platform/Trava.h"
 
@@ -150,7 +154,10 @@ public:
     {
         // The system's parser changes only what the text names, so it works on
         // a DCB holding the settings given.
-        if (texto == nullptr) return false;
+        if (texto == nullptr) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return false;
+        }
         DCB d {};
         d.DCBlength = sizeof d;
         ParaDcb(configuracao, d);
@@ -184,7 +191,9 @@ public:
         // With write time-outs WriteFile succeeds with fewer bytes written.
         DWORD escritos = 0;
         if (!WriteFile(ParaHandle(h), dados, n, &escritos, nullptr)) return false;
-        return escritos == n;
+        if (escritos == n) return true;
+        SetLastError(ERROR_TIMEOUT);  // the write budget ran out: say so, not a stale code
+        return false;
     }
 
     bool le(Manipulador h, uint8_t* destino, uint32_t maximo, uint32_t& lidos) override
@@ -226,6 +235,109 @@ void TravaBiblioteca() noexcept
 void DestravaBiblioteca() noexcept
 {
     ReleaseSRWLockExclusive(&Trava);
+}
+
+} // namespace kt772
+
+// ---- What the settings and the trace need of the system ---------------------
+namespace kt772 {
+
+bool VariavelAmbiente(const char* nome, std::string& valor)
+{
+    // The process's own environment, not a copy the C runtime took at load:
+    // an application may set a variable before its first call.
+    char buffer[1024];
+    const DWORD n = GetEnvironmentVariableA(nome, buffer, sizeof buffer);
+    if (n == 0) return false;
+    if (n < sizeof buffer) {
+        valor.assign(buffer, n);
+        return true;
+    }
+    std::string longo(n, '\0');
+    const DWORD m = GetEnvironmentVariableA(nome, longo.data(), n);
+    if (m == 0 || m >= n) return false;
+    longo.resize(m);
+    valor = longo;
+    return true;
+}
+
+std::string PastaDaBiblioteca()
+{
+    // The module that holds this very function is the DLL, wherever the
+    // application loaded it from.
+    HMODULE modulo = nullptr;
+    if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                            reinterpret_cast<LPCSTR>(&PastaDaBiblioteca), &modulo)) {
+        return {};
+    }
+    char caminho[MAX_PATH + 1] = {};
+    const DWORD n = GetModuleFileNameA(modulo, caminho, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return {};
+    std::string c(caminho, n);
+    const auto barra = c.find_last_of("\\/");
+    if (barra == std::string::npos) return {};
+    return c.substr(0, barra + 1);
+}
+
+int32_t ErroSistema() { return static_cast<int32_t>(GetLastError()); }
+
+void DefineErroSistema(int32_t codigo) { SetLastError(static_cast<DWORD>(codigo)); }
+
+std::string TextoErroSistema(int32_t codigo)
+{
+    char buffer[512] = {};
+    DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                             static_cast<DWORD>(codigo), 0, buffer, sizeof buffer, nullptr);
+    while (n > 0 && (buffer[n - 1] == '\r' || buffer[n - 1] == '\n' || buffer[n - 1] == ' ' || buffer[n - 1] == '.')) --n;
+    if (n == 0) return "unknown error";
+    return std::string(buffer, n);
+}
+
+int32_t ErroSistemaParametroInvalido() { return ERROR_INVALID_PARAMETER; }
+
+int32_t ErroSistemaSemMemoria() { return ERROR_NOT_ENOUGH_MEMORY; }
+
+const char* NomeErroSistema() { return "GetLastError"; }
+
+uint32_t IdProcesso() { return GetCurrentProcessId(); }
+
+bool HoraLocal(std::time_t t, std::tm& hora) { return localtime_s(&hora, &t) == 0; }
+
+std::intptr_t AbreArquivoPrivado(const char* caminho, uint64_t& tamanho)
+{
+    // Readers may look while the trace runs; the folder's permissions keep it
+    // to its user.
+    HANDLE h = CreateFileA(caminho, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return -1;
+    LARGE_INTEGER n {};
+    if (!GetFileSizeEx(h, &n)) {
+        CloseHandle(h);
+        return -1;
+    }
+    tamanho = static_cast<uint64_t>(n.QuadPart);
+    return reinterpret_cast<std::intptr_t>(h);
+}
+
+bool AcrescentaArquivo(std::intptr_t arquivo, const char* dados, std::size_t n)
+{
+    while (n > 0) {
+        DWORD escritos = 0;
+        const DWORD parte = n > 0x10000000 ? 0x10000000 : static_cast<DWORD>(n);
+        if (!WriteFile(reinterpret_cast<HANDLE>(arquivo), dados, parte, &escritos, nullptr) || escritos == 0) {
+            return false;
+        }
+        dados += escritos;
+        n -= escritos;
+    }
+    return true;
+}
+
+void FechaArquivo(std::intptr_t arquivo) { CloseHandle(reinterpret_cast<HANDLE>(arquivo)); }
+
+bool RenomeiaArquivo(const char* de, const char* para)
+{
+    return MoveFileExA(de, para, MOVEFILE_REPLACE_EXISTING) != FALSE;
 }
 
 } // namespace kt772

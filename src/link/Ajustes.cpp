@@ -1,0 +1,149 @@
+// Reading the settings: see Ajustes.h.
+#include "link/Ajustes.h"
+
+#include <cstdio>
+
+#include "link/Ini.h"
+#include "link/platform/Ambiente.h"
+#include "link/platform/NomePorta.h"
+
+namespace kt772 {
+namespace {
+
+// Plain decimal digits, at least 1 and at most 2^62.
+bool LeTamanho(const std::string& texto, uint64_t& valor)
+{
+    if (texto.empty() || texto.size() > 18) return false;
+    uint64_t v = 0;
+    for (char c : texto) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + static_cast<uint64_t>(c - '0');
+    }
+    if (v == 0) return false;
+    valor = v;
+    return true;
+}
+
+bool CaminhoAbsoluto(const std::string& c)
+{
+    if (c.empty()) return false;
+    if (c[0] == '/' || c[0] == '\\') return true;
+    return c.size() > 1 && c[1] == ':';  // C:\...
+}
+
+// Whole files up to this size are read; a larger one is no settings file.
+constexpr long MaximoArquivoAjustes = 1 << 20;
+
+bool LeArquivoTexto(const std::string& caminho, std::string& texto)
+{
+    std::FILE* f = std::fopen(caminho.c_str(), "rb");
+    if (f == nullptr) return false;
+    std::string t;
+    char buffer[4096];
+    std::size_t n;
+    bool cabe = true;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
+        if (t.size() + n > static_cast<std::size_t>(MaximoArquivoAjustes)) {
+            cabe = false;
+            break;
+        }
+        t.append(buffer, n);
+    }
+    std::fclose(f);
+    if (!cabe) return false;
+    texto = std::move(t);
+    return true;
+}
+
+} // namespace
+
+// A plain pointer: the library has no start-up or exit code.
+Ajustes* AjustesLidos = nullptr;
+
+const std::string* Ajustes::porta(unsigned n) const
+{
+    const auto i = portas.find(n);
+    return i == portas.end() ? nullptr : &i->second;
+}
+
+Ajustes MontaAjustes(const FontesAjustes& fontes)
+{
+    Ajustes a;
+    Ini ini;
+    std::string texto;
+    if (!fontes.pastaIni.empty() && fontes.leArquivo) {
+        const std::string caminho = fontes.pastaIni + NomeArquivoAjustes;
+        if (fontes.leArquivo(caminho, texto)) {
+            a.arquivoLido = caminho;
+            ini = InterpretaIni(texto);
+            for (const LinhaIgnorada& l : ini.ignoradas) {
+                a.ignorados.push_back(std::string(NomeArquivoAjustes) + ":" + std::to_string(l.linha) + ": " + l.motivo);
+            }
+        }
+    }
+    const auto ambiente = [&](const char* nome, std::string& valor) {
+        return fontes.ambiente && fontes.ambiente(nome, valor);
+    };
+    const auto ignora = [&](const EntradaIni& e, const char* motivo) {
+        a.ignorados.push_back(std::string(NomeArquivoAjustes) + ":" + std::to_string(e.linha) + ": " + motivo);
+    };
+
+    std::string valor;
+    if (ambiente("KT772_RASTRO", valor)) {
+        a.arquivoRastro = valor;
+    } else if (const EntradaIni* e = ini.procura("rastro", "arquivo"); e != nullptr && !e->valor.empty()) {
+        a.arquivoRastro = CaminhoAbsoluto(e->valor) ? e->valor : fontes.pastaIni + e->valor;
+    }
+
+    bool maximoDefinido = false;
+    if (ambiente("KT772_RASTRO_MAXIMO", valor)) {
+        maximoDefinido = LeTamanho(valor, a.maximoRastro);
+        if (!maximoDefinido) a.ignorados.push_back("KT772_RASTRO_MAXIMO: not a number of bytes");
+    }
+    if (!maximoDefinido) {
+        if (const EntradaIni* e = ini.procura("rastro", "maximo"); e != nullptr && !LeTamanho(e->valor, a.maximoRastro)) {
+            ignora(*e, "maximo is not a number of bytes");
+        }
+    }
+
+    for (unsigned n = 1; n <= 256; ++n) {
+        const std::string variavel = "KT772_COM" + std::to_string(n);
+        if (ambiente(variavel.c_str(), valor)) a.portas[n] = valor;
+    }
+    for (const EntradaIni& e : ini.entradas) {
+        if (IguaisSemCaixa(e.secao, "portas")) {
+            const unsigned n = NumeroCom(e.chave);
+            if (n == 0) ignora(e, "not a port name COM1 to COM256");
+            else if (e.valor.empty()) ignora(e, "no device for the port");
+            else a.portas.emplace(n, e.valor);  // the variable, or an earlier line, wins
+        } else if (IguaisSemCaixa(e.secao, "rastro")) {
+            if (!IguaisSemCaixa(e.chave, "arquivo") && !IguaisSemCaixa(e.chave, "maximo")) ignora(e, "unknown key");
+        } else {
+            ignora(e, "outside the sections [rastro] and [portas]");
+        }
+    }
+    return a;
+}
+
+const Ajustes& AjustesAjustesLidos()
+{
+    if (!AjustesLidos) {
+        // Reading may fail on the way (a missing file is normal): the caller's
+        // errno is none of our business.
+        // Nor may the settings fail a call: without heap there are none.
+        GuardaErroSistema guarda;
+        try {
+            FontesAjustes f;
+            f.ambiente = VariavelAmbiente;
+            f.pastaIni = PastaDaBiblioteca();
+            f.leArquivo = LeArquivoTexto;
+            AjustesLidos = new Ajustes(MontaAjustes(f));
+        } catch (...) {
+            static const Ajustes nenhum;
+            return nenhum;
+        }
+    }
+    return *AjustesLidos;
+}
+
+} // namespace kt772

@@ -1,0 +1,55 @@
+// The library's settings: none are needed, and with none every call behaves
+// as without them. Read once, at the first call that needs them (there is no
+// start-up code), from two sources; for each key the first found wins:
+//
+//   1. environment variables   KT772_RASTRO, KT772_RASTRO_MAXIMO, KT772_COM1 ... KT772_COM256
+//   2. KT772_32.ini in the folder of the loaded library itself:
+//        [rastro]
+//        arquivo = /var/log/kt772/rastro.txt   ; the trace (a relative path is
+//        maximo  = 8388608                     ;   taken from the file's folder)
+//        [portas]
+//        COM3 = /dev/serial/by-id/usb-...
+//
+// A missing file is normal; a line or value that cannot be used is skipped and
+// listed in ignorados (the trace names them).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kt772 {
+
+inline constexpr const char* NomeArquivoAjustes = "KT772_32.ini";
+inline constexpr uint64_t MaximoRastroPadrao = 8u * 1024 * 1024;
+
+struct Ajustes {
+    std::string arquivoRastro;                 // empty: no trace
+    uint64_t maximoRastro = MaximoRastroPadrao;
+    std::map<unsigned, std::string> portas;    // COMn -> device
+    std::string arquivoLido;                   // the settings file read, empty when none
+    std::vector<std::string> ignorados;        // "KT772_32.ini:4: not a key=value line"
+
+    // The device mapped to COMn, or nullptr.
+    const std::string* porta(unsigned n) const;
+};
+
+// Where the settings come from; the library's own reads the process's
+// environment and the file beside the library.
+struct FontesAjustes {
+    std::function<bool(const char* nome, std::string& valor)> ambiente;
+    std::string pastaIni;                      // with its trailing separator; empty: no file
+    std::function<bool(const std::string& caminho, std::string& texto)> leArquivo;
+};
+
+Ajustes MontaAjustes(const FontesAjustes& fontes);
+
+// The settings in force, read at the first call.
+const Ajustes& AjustesEmVigor();
+// What AjustesEmVigor read, nullptr before: owned by Ajustes.cpp (test
+// programs forget it between cases, see tests/support/GanchosTeste.h).
+extern Ajustes* AjustesLidos;
+
+} // namespace kt772

@@ -1,0 +1,238 @@
+// The settings: the INI reader, the two sources and their order, port names.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "link/Ajustes.h"
+#include "link/Ini.h"
+#include "link/platform/NomePorta.h"
+
+namespace kt772 {
+namespace {
+
+// ---- The INI reader ----------------------------------------------------------
+
+struct CasoIni {
+    const char* nome;
+    std::string texto;
+    // "section/key=value" for each entry, in file order
+    std::vector<std::string> entradas;
+    std::vector<unsigned> ignoradas;  // line numbers
+};
+
+std::string Entrada(const EntradaIni& e) { return e.secao + "/" + e.chave + "=" + e.valor; }
+
+const CasoIni CasosIni[] = {
+    {"Empty", "", {}, {}},
+    {"SectionsAndKeys", "[rastro]\narquivo=/tmp/t\n[portas]\nCOM3=/dev/x\n",
+     {"rastro/arquivo=/tmp/t", "portas/COM3=/dev/x"}, {}},
+    {"BlanksAroundEverything", "  [ rastro ]  \n\t arquivo \t=  /tmp/a b  \n", {"rastro/arquivo=/tmp/a b"}, {}},
+    {"CommentsAndBlankLines", "; one\n# two\n\n   \n[s]\n  ; three\nk=v ; kept, as Windows does\n",
+     {"s/k=v ; kept, as Windows does"}, {}},
+    {"HeaderWithComment", "[s] ; note\nk=v\n", {"s/k=v"}, {}},
+    {"CrLf", "[s]\r\nk=v\r\nj=w", {"s/k=v", "s/j=w"}, {}},
+    {"ByteOrderMark", "\xEF\xBB\xBF[s]\nk=v\n", {"s/k=v"}, {}},
+    {"BomOnlyAtTheStart", "[s]\n\xEF\xBB\xBFk=v\n", {"s/\xEF\xBB\xBFk=v"}, {}},
+    {"QuotesTakenOff", "[s]\nk=\"  spaced  \"\nj=\"half\n", {"s/k=  spaced  ", "s/j=\"half"}, {}},
+    {"EmptyValue", "[s]\nk=\n", {"s/k="}, {}},
+    {"EqualsInValue", "[s]\nk=a=b\n", {"s/k=a=b"}, {}},
+    {"KeyBeforeAnySection", "k=v\n[s]\n", {"/k=v"}, {}},
+    {"DuplicateKeysAllKept", "[s]\nk=1\nK=2\n", {"s/k=1", "s/K=2"}, {}},
+    {"NotKeyValue", "[s]\ngarbage\nk=v\n", {"s/k=v"}, {2}},
+    {"NoKey", "[s]\n=v\n", {}, {2}},
+    {"MalformedHeaders", "[s\n[]\n[a] b\n", {}, {1, 2, 3}},
+    {"KeysUnderBadHeaderSkipped", "[bad\nk=v\n[good]\nj=w\n", {"good/j=w"}, {1, 2}},
+    {"OverlongLine", "[s]\nk=" + std::string(MaximoLinhaIni, 'x') + "\nj=w\n", {"s/j=w"}, {2}},
+    {"LongestLineKept", "[s]\nk=" + std::string(MaximoLinhaIni - 2, 'x') + "\n",
+     {"s/k=" + std::string(MaximoLinhaIni - 2, 'x')}, {}},
+    {"NulByte", std::string("[s]\nk=/dev/a\0b\nj=w\n", 19), {"s/j=w"}, {2}},
+    {"NoFinalNewline", "[s]\nk=v", {"s/k=v"}, {}},
+};
+
+class Ini : public ::testing::TestWithParam<CasoIni> {};
+
+TEST_P(Ini, ReadsEntriesAndNamesSkippedLines)
+{
+    const CasoIni& c = GetParam();
+    const kt772::Ini ini = InterpretaIni(c.texto);
+    std::vector<std::string> entradas;
+    for (const EntradaIni& e : ini.entradas) entradas.push_back(Entrada(e));
+    EXPECT_EQ(entradas, c.entradas);
+    std::vector<unsigned> ignoradas;
+    for (const LinhaIgnorada& l : ini.ignoradas) ignoradas.push_back(l.linha);
+    EXPECT_EQ(ignoradas, c.ignoradas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Ini, ::testing::ValuesIn(CasosIni),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+TEST(IniProcura, FirstOccurrenceWinsWithoutCase)
+{
+    const kt772::Ini ini = InterpretaIni("[Portas]\ncom3=/dev/a\nCOM3=/dev/b\n[PORTAS]\nCom3=/dev/c\n");
+    const EntradaIni* e = ini.procura("portas", "COM3");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->valor, "/dev/a");
+    EXPECT_EQ(e->linha, 2u);
+    EXPECT_EQ(ini.procura("portas", "COM4"), nullptr);
+    EXPECT_EQ(ini.procura("rastro", "com3"), nullptr);
+}
+
+// ---- The two sources -----------------------------------------------------------
+
+// An environment and a folder with (or without) a settings file.
+struct Fontes {
+    std::map<std::string, std::string> ambiente;
+    const char* ini = nullptr;  // nullptr: no file
+
+    Ajustes monta() const
+    {
+        FontesAjustes f;
+        f.ambiente = [this](const char* nome, std::string& valor) {
+            const auto i = ambiente.find(nome);
+            if (i == ambiente.end()) return false;
+            valor = i->second;
+            return true;
+        };
+        f.pastaIni = "/opt/pdv/";
+        f.leArquivo = [this](const std::string& caminho, std::string& texto) {
+            EXPECT_EQ(caminho, "/opt/pdv/KT772_32.ini");
+            if (ini == nullptr) return false;
+            texto = ini;
+            return true;
+        };
+        return MontaAjustes(f);
+    }
+};
+
+using Ambiente = std::map<std::string, std::string>;
+
+Ajustes Monta(Ambiente ambiente, const char* ini = nullptr)
+{
+    return Fontes{std::move(ambiente), ini}.monta();
+}
+
+TEST(Ajustes, NothingGivenMeansNothingOn)
+{
+    const Ajustes a = Fontes{}.monta();
+    EXPECT_EQ(a.arquivoRastro, "");
+    EXPECT_EQ(a.maximoRastro, 8u * 1024 * 1024);
+    EXPECT_TRUE(a.portas.empty());
+    EXPECT_EQ(a.arquivoLido, "");
+    EXPECT_TRUE(a.ignorados.empty());
+}
+
+TEST(Ajustes, FileBesideTheLibrary)
+{
+    const Ajustes a = Fontes{{}, "[rastro]\narquivo=/var/log/t.txt\nmaximo=1000\n"
+                                 "[portas]\nCOM3=/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0\n"
+                                 "com256=ttyUSB1\n"}
+                         .monta();
+    EXPECT_EQ(a.arquivoLido, "/opt/pdv/KT772_32.ini");
+    EXPECT_EQ(a.arquivoRastro, "/var/log/t.txt");
+    EXPECT_EQ(a.maximoRastro, 1000u);
+    ASSERT_NE(a.porta(3), nullptr);
+    EXPECT_EQ(*a.porta(3), "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+    ASSERT_NE(a.porta(256), nullptr);
+    EXPECT_EQ(*a.porta(256), "ttyUSB1");
+    EXPECT_EQ(a.porta(1), nullptr);
+    EXPECT_TRUE(a.ignorados.empty());
+}
+
+TEST(Ajustes, RelativeTracePathIsTakenFromTheFilesFolder)
+{
+    EXPECT_EQ(Monta({}, "[rastro]\narquivo=logs/t.txt\n").arquivoRastro, "/opt/pdv/logs/t.txt");
+    EXPECT_EQ(Monta({}, "[rastro]\narquivo=C:\\pdv\\t.txt\n").arquivoRastro, "C:\\pdv\\t.txt");
+}
+
+TEST(Ajustes, EachVariableWinsOverTheFileForItsKeyOnly)
+{
+    const Ajustes a = Fontes{{{"KT772_RASTRO", "/env/t"}, {"KT772_COM3", "/dev/env3"}},
+                             "[rastro]\narquivo=/file/t\nmaximo=5000\n[portas]\nCOM3=/dev/file3\nCOM4=/dev/file4\n"}
+                          .monta();
+    EXPECT_EQ(a.arquivoRastro, "/env/t");
+    EXPECT_EQ(a.maximoRastro, 5000u);
+    EXPECT_EQ(*a.porta(3), "/dev/env3");
+    EXPECT_EQ(*a.porta(4), "/dev/file4");
+}
+
+TEST(Ajustes, VariablesAloneWithoutAFile)
+{
+    const Ajustes a = Fontes{{{"KT772_RASTRO", "t.txt"}, {"KT772_RASTRO_MAXIMO", "4096"}, {"KT772_COM1", "/dev/pts/7"},
+                              {"KT772_COM256", "/x"}, {"KT772_COM257", "/y"}, {"KT772_COM0", "/z"}}}
+                          .monta();
+    EXPECT_EQ(a.arquivoRastro, "t.txt");  // the working folder's, as any path in a variable
+    EXPECT_EQ(a.maximoRastro, 4096u);
+    EXPECT_EQ(a.portas, (std::map<unsigned, std::string>{{1, "/dev/pts/7"}, {256, "/x"}}));
+}
+
+TEST(Ajustes, UnusableValuesAreSkippedAndNamed)
+{
+    const Ajustes a = Fontes{{{"KT772_RASTRO_MAXIMO", "8M"}},
+                             "[rastro]\nmaximo=-1\ncor=azul\n[portas]\nCOM0=/dev/a\nLPT1=/dev/b\nCOM2=\nCOM5=/dev/c\n"
+                             "[outra]\nk=v\nlixo\n"}
+                          .monta();
+    EXPECT_EQ(a.maximoRastro, MaximoRastroPadrao);
+    EXPECT_EQ(a.portas, (std::map<unsigned, std::string>{{5, "/dev/c"}}));
+    EXPECT_EQ(a.ignorados, (std::vector<std::string>{
+                               "KT772_32.ini:11: not a key=value line",
+                               "KT772_RASTRO_MAXIMO: not a number of bytes",
+                               "KT772_32.ini:2: maximo is not a number of bytes",
+                               "KT772_32.ini:3: unknown key",
+                               "KT772_32.ini:5: not a port name COM1 to COM256",
+                               "KT772_32.ini:6: not a port name COM1 to COM256",
+                               "KT772_32.ini:7: no device for the port",
+                               "KT772_32.ini:10: outside the sections [rastro] and [portas]",
+                           }));
+}
+
+TEST(Ajustes, ZeroOrHugeMaximumKeepsTheDefault)
+{
+    EXPECT_EQ(Monta({{"KT772_RASTRO_MAXIMO", "0"}}).maximoRastro, MaximoRastroPadrao);
+    EXPECT_EQ(Monta({{"KT772_RASTRO_MAXIMO", "99999999999999999999"}}).maximoRastro, MaximoRastroPadrao);
+    EXPECT_EQ(Monta({{"KT772_RASTRO_MAXIMO", "1"}}).maximoRastro, 1u);
+}
+
+// ---- Port names ---------------------------------------------------------------
+
+struct CasoNome {
+    const char* nome;
+    unsigned com;
+    const char* caminho;
+};
+
+const CasoNome CasosNome[] = {
+    {"COM1", 1, "/dev/ttyS0"},
+    {"com3", 3, "/dev/ttyS2"},
+    {"CoM10", 10, "/dev/ttyS9"},
+    {"COM256", 256, "/dev/ttyS255"},
+    {"COM257", 0, "/dev/COM257"},
+    {"COM0", 0, "/dev/COM0"},
+    {"COM01", 0, "/dev/COM01"},
+    {"COM", 0, "/dev/COM"},
+    {"COM1a", 0, "/dev/COM1a"},
+    {"COM1000", 0, "/dev/COM1000"},
+    {"ttyUSB0", 0, "/dev/ttyUSB0"},
+    {"/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0", 0,
+     "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"},
+    {"./ttyUSB0", 0, "./ttyUSB0"},
+    {"pts/3", 0, "pts/3"},
+};
+
+class NomePorta : public ::testing::TestWithParam<CasoNome> {};
+
+TEST_P(NomePorta, ComNumberAndPosixDevice)
+{
+    EXPECT_EQ(NumeroCom(GetParam().nome), GetParam().com);
+    EXPECT_EQ(CaminhoPosix(GetParam().nome), GetParam().caminho);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, NomePorta, ::testing::ValuesIn(CasosNome), [](const auto& i) {
+    std::string n;
+    for (char c : std::string(i.param.nome).substr(0, 24)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return n + "_" + std::to_string(i.index);
+});
+
+} // namespace
+} // namespace kt772
