@@ -1,18 +1,18 @@
 // The record of one exported call, as the boundary hands it to the trace.
 // AbreRegistroChamada runs before the library's function and
 // FechaRegistroChamada after it, both inside the lock; while no trace is kept
-// they do nothing.
+// they cost one check each.
 #pragma once
 
 #include <cstdint>
 
+#include "link/Rastro.h"
+
 namespace kt772 {
 
-// One argument as the caller passed it.
-struct ArgumentoChamada {
-    const char* texto = nullptr;  // T and D parameters, and every parameter of a twin
-    int64_t valor = 0;            // C (its byte, 0 to 255), N, U and B
-};
+// One argument as the caller passed it: texto for T and D parameters (and
+// every parameter of a twin), valor for C (its byte, 0 to 255), N, U and B.
+using ArgumentoChamada = ArgumentoRastro;
 
 struct ChamadaExportada {
     const char* nome;                     // VEL_...
@@ -21,8 +21,15 @@ struct ChamadaExportada {
     unsigned quantidade;
 };
 
-inline void AbreRegistroChamada(const ChamadaExportada&) noexcept {}
+// The settings are read at the first call of all (RastroLigado).
+inline void AbreRegistroChamada(const ChamadaExportada& c) noexcept
+{
+    if (RastroLigado()) RastroChamada(c.nome, c.tipos, c.argumentos, c.quantidade);
+}
 // resultado is what the caller gets; UltimoErro holds the code after the call.
-inline void FechaRegistroChamada(const ChamadaExportada&, int32_t /*resultado*/) noexcept {}
+inline void FechaRegistroChamada(const ChamadaExportada& c, int32_t resultado) noexcept
+{
+    if (RastroLigado()) RastroRetorno(c.nome, resultado);
+}
 
 } // namespace kt772

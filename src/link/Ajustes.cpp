@@ -125,12 +125,12 @@ Ajustes MontaAjustes(const FontesAjustes& fontes)
     return a;
 }
 
-const Ajustes& AjustesAjustesLidos()
+const Ajustes& AjustesEmVigor()
 {
     if (!AjustesLidos) {
         // Reading may fail on the way (a missing file is normal): the caller's
-        // errno is none of our business.
-        // Nor may the settings fail a call: without heap there are none.
+        // errno is none of our business. Nor may the settings fail a call:
+        // without heap there are none.
         GuardaErroSistema guarda;
         try {
             FontesAjustes f;

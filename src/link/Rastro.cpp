@@ -110,7 +110,7 @@ void Escreve(std::string_view linha)
 // Runs f with the trace on, keeping the caller's errno / GetLastError and
 // swallowing the trace's own failures (no heap: the trace stops).
 template <typename F>
-void Registra(F&& f)
+void Registra(F&& f) noexcept
 {
     if (EstadoDoRastro.load(std::memory_order_relaxed) != EstadoRastro::Ligado) return;
     GuardaErroSistema guarda;
@@ -123,7 +123,7 @@ void Registra(F&& f)
 
 } // namespace
 
-bool IniciaRastro()
+bool IniciaRastro() noexcept
 {
     GuardaErroSistema guarda;
     if (Trace.handle != -1) FechaArquivo(Trace.handle);
@@ -197,7 +197,7 @@ std::string BytesRastro(const uint8_t* bytes, uint32_t n)
     return s;
 }
 
-void RastroChamada(const char* nome, const ArgumentoRastro* argumentos, unsigned quantos)
+void RastroChamada(const char* nome, const char* tipos, const ArgumentoRastro* argumentos, unsigned quantos) noexcept
 {
     Registra([&] {
         Trace.inicioChamada = Relogio::now();
@@ -207,7 +207,7 @@ void RastroChamada(const char* nome, const ArgumentoRastro* argumentos, unsigned
         for (unsigned i = 0; i < quantos; ++i) {
             if (i) l += ", ";
             const ArgumentoRastro& a = argumentos[i];
-            switch (a.tipo) {
+            switch (tipos[i]) {
             case 'T': l += TextoRastro(a.texto); break;
             case 'D': l += a.texto == nullptr ? "NULL" : "buffer"; break;
             case 'C': l += CaractereRastro(static_cast<char>(a.valor)); break;
@@ -219,7 +219,7 @@ void RastroChamada(const char* nome, const ArgumentoRastro* argumentos, unsigned
     });
 }
 
-void RastroRetorno(const char* nome, int32_t resultado)
+void RastroRetorno(const char* nome, int32_t resultado) noexcept
 {
     Registra([&] {
         char codigo[16];

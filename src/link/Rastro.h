@@ -29,23 +29,23 @@ inline std::atomic<EstadoRastro> EstadoDoRastro {EstadoRastro::Desconhecido};
 
 // Reads the settings and opens the file (closing one left open, should the
 // state have gone back to Desconhecido): whether the trace is on.
-bool IniciaRastro();
+bool IniciaRastro() noexcept;
 
-inline bool RastroLigado()
+inline bool RastroLigado() noexcept
 {
     const EstadoRastro e = EstadoDoRastro.load(std::memory_order_relaxed);
     return e == EstadoRastro::Ligado || (e == EstadoRastro::Desconhecido && IniciaRastro());
 }
 
 // ---- Call records (the boundary of the exports) -------------------------
-// One argument of an export, by its kind in the export list (T D C N U B).
+// One argument of an export; tipos, one letter an argument as in the list
+// of exports (T D C N U B), says which member holds it.
 struct ArgumentoRastro {
-    char tipo;
-    const char* texto;   // T and D
-    int64_t valor;       // C N U B
+    const char* texto = nullptr;  // T and D
+    int64_t valor = 0;            // C N U B
 };
-void RastroChamada(const char* nome, const ArgumentoRastro* argumentos, unsigned quantos);
-void RastroRetorno(const char* nome, int32_t resultado);
+void RastroChamada(const char* nome, const char* tipos, const ArgumentoRastro* argumentos, unsigned quantos) noexcept;
+void RastroRetorno(const char* nome, int32_t resultado) noexcept;
 
 // ---- The exchange ---------------------------------------------------------
 // The frame written (n may be 0: nothing written); times below count from here.

@@ -59,6 +59,16 @@ std::vector<std::string> Eventos(const std::string& caminho)
     return v;
 }
 
+// The exchange's own lines, without the call records around them.
+std::vector<std::string> EventosTroca(const std::string& caminho)
+{
+    std::vector<std::string> v;
+    for (std::string& e : Eventos(caminho)) {
+        if (e.rfind("call ", 0) != 0 && e.rfind("return ", 0) != 0) v.push_back(std::move(e));
+    }
+    return v;
+}
+
 // Switches the trace on (or off) as a support technician would, through the
 // variables, and back off afterwards.
 void LigaRastro(const std::string& arquivo, const char* maximo = nullptr)
@@ -109,7 +119,7 @@ TEST_F(Rastro, ExchangeLinesInOrderWithTheirFormat)
     EXPECT_EQ(linhas[0], "# kt772 trace 1: process " + std::to_string(getpid()));
     for (std::size_t i = 1; i < linhas.size(); ++i) EXPECT_TRUE(std::regex_search(linhas[i], Carimbo)) << linhas[i];
 
-    const std::vector<std::string> e = Eventos(arquivo);
+    const std::vector<std::string> e = EventosTroca(arquivo);
     ASSERT_EQ(e.size(), 4u) << ::testing::PrintToString(e);
     EXPECT_EQ(e[0], "port SIM SIM");
     EXPECT_EQ(e[1], "write 3 1b 50 22 |.P\"|");
@@ -130,7 +140,7 @@ TEST_F(Rastro, TimeOutAndPortFailuresWithTheSystemsReason)
     ASSERT_EQ(EnviaBytes({0x1B, 0x52}, '1'), -1);
     ASSERT_EQ(VEL_Envia(nullptr, 3, '1'), -1);
 
-    const std::vector<std::string> e = Eventos(arquivo);
+    const std::vector<std::string> e = EventosTroca(arquivo);
     ASSERT_EQ(e.size(), 8u) << ::testing::PrintToString(e);
     EXPECT_EQ(e[1], "write 2 1b 50 |.P|");
     EXPECT_TRUE(std::regex_match(e[2], std::regex(R"(timeout \d+ 50 polls)"))) << e[2];
@@ -150,12 +160,44 @@ TEST_F(Rastro, OpenFailureNamesTheDeviceAndTheReason)
     porta.falha(Etapa::Abre, false);
     porta.falha(Etapa::AplicaConfiguracao, true, EINVAL);
     ASSERT_EQ(VEL_AbreSerial("SIM:9600,n,8,1"), -1);
-    EXPECT_EQ(Eventos(arquivo), (std::vector<std::string>{
-                                    "port SIM SIM",
-                                    "fail open errno " + std::to_string(ENOENT) + " " + std::strerror(ENOENT),
-                                    "port SIM SIM",
-                                    "fail settings errno " + std::to_string(EINVAL) + " " + std::strerror(EINVAL),
-                                }));
+    EXPECT_EQ(EventosTroca(arquivo), (std::vector<std::string>{
+                                         "port SIM SIM",
+                                         "fail open errno " + std::to_string(ENOENT) + " " + std::strerror(ENOENT),
+                                         "port SIM SIM",
+                                         "fail settings errno " + std::to_string(EINVAL) + " " + std::strerror(EINVAL),
+                                     }));
+}
+
+TEST_F(Rastro, EveryExportedCallWithItsArgumentsResultAndCode)
+{
+    LigaRastro(arquivo);
+    Abre();
+    porta.chegaAposEscrita(10, Texto("OK"));
+    ASSERT_EQ(VEL_AbreCupomFiscal('1'), 1);
+    ASSERT_EQ(VEL_sEnvia("\x1b\x50", "2", "1"), -1);  // silent: time-out
+    char b[16];
+    ASSERT_EQ(VEL_Resposta(b, sizeof b), 2);
+    ASSERT_EQ(VEL_Totaliza('9', "1,00", '1'), -1);   // refused before anything is sent
+    ASSERT_EQ(VEL_Erro(), KT772_ERRO_OPCAO);
+
+    std::vector<std::string> chamadas;
+    for (const std::string& e : Eventos(arquivo)) {
+        if (e.rfind("call ", 0) == 0 || e.rfind("return ", 0) == 0) chamadas.push_back(std::regex_replace(e, std::regex(R"( \d+ ms$)"), " N ms"));
+    }
+    EXPECT_EQ(chamadas, (std::vector<std::string>{
+                            "call VEL_AbreSerial(\"SIM:9600,n,8,1\")",
+                            "return VEL_AbreSerial 1 UltimoErro 0x00000000 N ms",
+                            "call VEL_AbreCupomFiscal('1')",
+                            "return VEL_AbreCupomFiscal 1 UltimoErro 0x00000000 N ms",
+                            "call VEL_sEnvia(\"\\x1bP\", \"2\", \"1\")",
+                            "return VEL_sEnvia -1 UltimoErro 0x20000004 N ms",
+                            "call VEL_Resposta(buffer, 16)",
+                            "return VEL_Resposta 2 UltimoErro 0x20000004 N ms",
+                            "call VEL_Totaliza('9', \"1,00\", '1')",
+                            "return VEL_Totaliza -1 UltimoErro 0x2000001a N ms",
+                            "call VEL_Erro()",
+                            "return VEL_Erro 536870938 UltimoErro 0x2000001a N ms",
+                        }));
 }
 
 // ---- What the trace must not change --------------------------------------------
@@ -284,7 +326,6 @@ TEST_F(Rastro, AtItsMaximumTheFileBecomesDotOneAndANewOneBegins)
         porta.chegaAposEscrita(10, Texto("reply" + std::to_string(i)));
         ASSERT_EQ(EnviaBytes({0x1B, static_cast<uint8_t>(0x40 + i)}, '1'), 1);
     }
-    EsvaziaFila();
 
     struct stat s {};
     ASSERT_EQ(stat(arquivo.c_str(), &s), 0);
@@ -305,7 +346,7 @@ TEST_F(Rastro, AtItsMaximumTheFileBecomesDotOneAndANewOneBegins)
     const std::vector<std::string> depois = Eventos(arquivo);
     todos.insert(todos.end(), depois.begin(), depois.end());
     ASSERT_GE(todos.size(), 3u);
-    EXPECT_EQ(todos.back(), "block 7");
+    EXPECT_EQ(todos.back().rfind("return VEL_Envia 1 ", 0), 0u) << todos.back();
     // The frames of the kept lines follow one another with nothing lost between.
     int anterior = -1;
     for (const std::string& l : todos) {
