@@ -149,6 +149,10 @@ TEST(ToolArguments, EachBadFormIsAUsageErrorNamingItsArgument)
         {"Envia 'A\\x4' 1 1", "(quadro): bad escape '\\x4': \\x takes two hexadecimal digits\n"},
         {"Envia 'A\\q' 1 1", "(quadro): bad escape '\\q' (the escapes are \\n \\r \\t \\\\ \\0 and \\xHH)\n"},
         {"Envia 'A\\' 1 1", "(quadro): bad escape '\\' (the escapes are"},
+        // Texts are UTF-8 and must have a byte in the printer's code page.
+        {"Envia 'Añ' 2 0", "kt772: VEL_Envia argument 1 (quadro): U+00F1 has no printer byte at byte 2 (give the printer's byte as \\xHH, or pass --bytes)\n"},
+        {"LinhaX \"$(printf 'A\\377')\" 1", "kt772: VEL_LinhaX argument 1 (linha): invalid UTF-8 at byte 2 (give"},
+        {"--bytes LeIdent 'Ç'", "(ModoResposta): 'Ç' is not one character"},   // two bytes as typed
         // A character is one byte.
         {"LeIdent 10", "kt772: VEL_LeIdent argument 1 (ModoResposta): '10' is not one character\n"},
         {"LeIdent ''", "(ModoResposta): '' is not one character (\\0 gives the byte 0)\n"},
@@ -178,6 +182,7 @@ TEST(ToolArguments, GoodFormsReachThePortAndSayWhyItDidNotOpen)
         "ChqTexto x 255 0",
         "ChqCarregaBancos '' 0 0",
         "LeIdent '\\0'",
+        "LeIdent 'Ç'",              // one byte in the printer's code page
         "sEnvia AB ' 2' 0",         // a twin's texts go as typed
         "sLeIdent 10",
         "VEL_leident 1",
@@ -288,4 +293,40 @@ TEST_F(Ferramenta, AFailedCallWithoutACodeShowsTheSystemsReason)
     EXPECT_EQ(s.status, 1) << s.texto;
     EXPECT_NE(s.texto.find("VEL_LeIdent(\"2\") = -1\n  no code stored\n  the system's reason: "), std::string::npos)
         << s.texto;
+}
+
+// ---- Text in the printer's code page -------------------------------------------
+
+TEST(ToolCodePage, ArgumentsAreEncodedForThePrinterAndRepliesDecoded)
+{
+    const std::string fita = LinkUnico(2) + ".fita";
+    unlink(fita.c_str());
+    Emulador emulador(LinkUnico(), {"--tape", fita});
+    ASSERT_TRUE(emulador.pronto()) << emulador.registro();
+    const std::string p = "-p " + emulador.configuracao() + " ";
+    // UTF-8 from the terminal goes out as the printer's bytes; an escape as its own byte.
+    const Saida s = Executa(p, "AbreX 1\nLinhaX 'AÇÚCAR É ÓTIMO' 1\nLinhaX 'PÃ\\xa6' 1\nFechaX 1\nLeCliche 1\n");
+    EXPECT_EQ(s.status, 0) << s.texto;
+    EXPECT_EQ(Executa("--bytes " + p + "-f -", "AbreX 1\nLinhaX 'AÇÚCAR' 1\nFechaX 1\n").status, 0);
+    emulador.para();
+    std::ifstream f(fita);
+    std::stringstream t;
+    t << f.rdbuf();
+    unlink(fita.c_str());
+    EXPECT_NE(t.str().find("\nAÇÚCAR É ÓTIMO\n"), std::string::npos) << t.str();
+    EXPECT_NE(t.str().find("\nPÃÇ\n"), std::string::npos) << t.str();
+    // With --bytes the UTF-8 bytes reach the printer as typed: not the letters.
+    EXPECT_EQ(t.str().find("\nAÇÚCAR\n"), std::string::npos) << t.str();
+    // The cliché reply (0xA4 is Ã for the printer) is shown in its code page beside the hex.
+    EXPECT_NE(s.texto.find("    0010  41 20 50 a4 4f 20 44 4f 55 52 41 44 4f 1b 57 30  |A PÃO DOURADO.W0|\n"),
+              std::string::npos)
+        << s.texto;
+}
+
+TEST_F(Ferramenta, TheSummaryRecordQueuedByACallIsShownAsTheLatin1ItIs)
+{
+    const Saida s = Executa(p_ + "MontaMapaResumo");
+    EXPECT_EQ(s.status, 0) << s.texto;
+    EXPECT_NE(s.texto.find("  block 1, 690 bytes:\n"), std::string::npos) << s.texto;
+    EXPECT_NE(s.texto.find("|PÃO DOURADO     |"), std::string::npos) << s.texto;
 }

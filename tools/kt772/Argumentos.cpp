@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 #include "Documentacao.h"
+#include "PaginaCodigo.h"
 
 namespace kt772cli {
 
@@ -18,10 +20,59 @@ int ValorHexa(char c)
     return -1;
 }
 
-// A text argument: escapes give their bytes as they are.
-bool LeTexto(const std::string& t, const Leitura&, std::string& saida, std::string& erro)
+// One escape at t[i] (a backslash): its byte appended, and the bytes it took;
+// 0 with erro set when it is not one of ours.
+std::size_t LeEscape(const std::string& t, std::size_t i, std::string& s, std::string& erro)
 {
-    return DecodificaEscapes(t, saida, erro);
+    const char c = i + 1 < t.size() ? t[i + 1] : '\0';
+    switch (c) {
+    case 'n': s += '\n'; return 2;
+    case 'r': s += '\r'; return 2;
+    case 't': s += '\t'; return 2;
+    case '0': s += '\0'; return 2;
+    case '\\': s += '\\'; return 2;
+    case 'x': {
+        const int a = i + 2 < t.size() ? ValorHexa(t[i + 2]) : -1;
+        const int b = i + 3 < t.size() ? ValorHexa(t[i + 3]) : -1;
+        if (a >= 0 && b >= 0) {
+            s += char(a * 16 + b);
+            return 4;
+        }
+        erro = "bad escape '" + t.substr(i, 4) + "': \\x takes two hexadecimal digits";
+        return 0;
+    }
+    default:
+        erro = "bad escape '" + t.substr(i, 2) + "' (the escapes are \\n \\r \\t \\\\ \\0 and \\xHH)";
+        return 0;
+    }
+}
+
+// A text argument: what is typed is UTF-8, sent in the printer's code page
+// (as typed with --bytes); an escape gives its byte as it is.
+bool LeTexto(const std::string& t, const Leitura& l, std::string& s, std::string& erro)
+{
+    s.clear();
+    std::size_t i = 0;
+    while (i < t.size()) {
+        const std::size_t barra = std::min(t.find('\\', i), t.size());
+        const std::string_view trecho(t.data() + i, barra - i);
+        if (l.bytes) {
+            s.append(trecho);
+        } else {
+            const kt772pagina::Codificado c = kt772pagina::Codifica(trecho);
+            if (!c.ok) {
+                erro = c.motivo + " at byte " + std::to_string(i + c.posicao + 1) +
+                       " (give the printer's byte as \\xHH, or pass --bytes)";
+                return false;
+            }
+            s += c.bytes;
+        }
+        if (barra == t.size()) break;
+        const std::size_t n = LeEscape(t, barra, s, erro);
+        if (n == 0) return false;
+        i = barra + n;
+    }
+    return true;
 }
 
 // A decimal number, the whole text and nothing else.
@@ -56,40 +107,6 @@ int64_t LeituraGemeo(const std::string& t)
 }
 
 } // namespace
-
-bool DecodificaEscapes(const std::string& t, std::string& s, std::string& erro)
-{
-    s.clear();
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] != '\\') {
-            s += t[i];
-            continue;
-        }
-        const char c = i + 1 < t.size() ? t[i + 1] : '\0';
-        switch (c) {
-        case 'n': s += '\n'; ++i; continue;
-        case 'r': s += '\r'; ++i; continue;
-        case 't': s += '\t'; ++i; continue;
-        case '0': s += '\0'; ++i; continue;
-        case '\\': s += '\\'; ++i; continue;
-        case 'x': {
-            const int a = i + 2 < t.size() ? ValorHexa(t[i + 2]) : -1;
-            const int b = i + 3 < t.size() ? ValorHexa(t[i + 3]) : -1;
-            if (a >= 0 && b >= 0) {
-                s += char(a * 16 + b);
-                i += 3;
-                continue;
-            }
-            erro = "bad escape '" + t.substr(i, 4) + "': \\x takes two hexadecimal digits";
-            return false;
-        }
-        default:
-            erro = "bad escape '" + t.substr(i, 2) + "' (the escapes are \\n \\r \\t \\\\ \\0 and \\xHH)";
-            return false;
-        }
-    }
-    return true;
-}
 
 std::string LeArgumentos(const Exportacao& e, const std::vector<std::string>& textos, const Leitura& l,
                          Argumentos& a)

@@ -10,13 +10,12 @@
 
 namespace kt772cli {
 
+// Texts are UTF-8, sent in the printer's code page; a character it lacks is
+// refused. Backslash escapes (\n \r \t \\ \0 and \xHH) give their byte as
+// it is; any other backslash is refused.
 struct Leitura {
     bool bytes = false;   // --bytes: texts pass as typed, not encoded for the printer
 };
-
-// Backslash escapes: \n \r \t \\ \0 and \xHH (two hexadecimal digits). Any
-// other backslash is refused: false, with the reason in erro.
-bool DecodificaEscapes(const std::string& texto, std::string& saida, std::string& erro);
 
 // Reads textos (one per parameter the user gives) into a.valores. An empty
 // result means every argument is good; otherwise it is the message, naming the

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "Argumentos.h"
@@ -13,6 +14,7 @@
 #include "Chamada.h"
 #include "Documentacao.h"
 #include "Mapa.h"
+#include "PaginaCodigo.h"
 #include "link/TabelaErros.h"
 #include "summary/RegistroMapaResumo.h"
 
@@ -48,10 +50,27 @@ std::string Latin1ParaUtf8(const std::string& t)
     return s;
 }
 
-void MostraBytes(const std::string& b)
+// A reply's bytes as the printer prints them: its code page; '.' for control
+// bytes and for bytes that print no known character.
+std::string TextoImpressora(const std::string& t)
+{
+    std::string s;
+    for (unsigned char c : t) {
+        const std::optional<char32_t> caractere = kt772pagina::CaractereDe(c);
+        if (c < 0x20 || c == 0x7F || !caractere) s += '.';
+        else kt772pagina::EscreveUtf8(s, *caractere);
+    }
+    return s;
+}
+
+// Hex beside text: the printer's code page for replies, Latin-1 for the texts
+// the library itself makes (the summary record).
+void MostraBytes(const std::string& b, bool latin1 = false)
 {
     for (std::size_t i = 0; i < b.size(); i += 16) {
-        std::string hexa, texto = Latin1ParaUtf8(b.substr(i, 16));
+        const std::string linha = b.substr(i, 16);
+        const std::string texto = latin1 ? Latin1ParaUtf8(linha) : TextoImpressora(linha);
+        std::string hexa;
         for (std::size_t k = i; k < i + 16; ++k) {
             char x[4];
             if (k < b.size()) std::snprintf(x, sizeof x, "%02x ", unsigned(uint8_t(b[k])));
@@ -193,16 +212,17 @@ public:
         }
         const bool falhou = r == -1;
         if (falhou) MostraFalha(antes, sistema);
-        if (esvazia) MostraFila();
+        // The summary map queues the library's own Latin-1 text, not a reply.
+        if (esvazia) MostraFila(std::strcmp(e.nome, "MontaMapaResumo") == 0 || std::strcmp(e.nome, "sMontaMapaResumo") == 0);
         return falhou ? Falhou : Sucesso;
     }
 
-    void MostraFila()
+    void MostraFila(bool latin1)
     {
         int i = 0;
         for (const std::string& b : Blocos()) {
             std::printf("  block %d, %zu bytes:\n", ++i, b.size());
-            MostraBytes(b);
+            MostraBytes(b, latin1);
         }
     }
 
@@ -370,7 +390,8 @@ int main(int argc, char** argv)
                  "  kt772 -p SETTINGS mapa           the summary map as a labelled table\n"
                  "  kt772 list                       every export and its parameters\n"
                  "  kt772 errors                     every error code, its name and meaning\n\n"
-                 "Numbers are decimal. Text arguments take \\n, \\r, \\t, \\\\, \\0 and \\xHH.\n"
+                 "Numbers are decimal. Texts are UTF-8, sent in the printer's code page (--bytes: as\n"
+                 "typed); they take \\n, \\r, \\t, \\\\, \\0 and \\xHH, whose byte goes as it is.\n"
                  "A buffer parameter is supplied by the tool.\n"
                  "Exit status: 0 every call succeeded, 1 a call returned -1 (or the library or the port\n"
                  "could not be opened), 2 a usage error (nothing was sent)."};
@@ -382,6 +403,7 @@ int main(int argc, char** argv)
     app.add_option("-f,--file", arquivo, "Run one call per line of FILE ('-' for standard input)");
     app.add_option("--library", caminho, "Path of libKT772_32.so");
     app.add_flag("--keep", manter, "Leave reply blocks in the queue instead of showing them");
+    app.add_flag("--bytes", leitura.bytes, "Pass text arguments as typed, not encoded in the printer's code page");
     app.add_flag("--version", versao, "The tool's version and the library it loads");
     app.add_option("call", resto, "NAME ARGS..., or list, errors, mapa");
     app.prefix_command(false);
