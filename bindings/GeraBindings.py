@@ -310,20 +310,153 @@ PAS_TIPO = {"T": "PAnsiChar", "D": "PAnsiChar", "C": "AnsiChar", "N": "Integer",
 PAS_CONVENCAO = "{$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}"
 
 
+PAS_INTERFACE = r'''
+type
+  { What becomes of a character the printer has no byte for. }
+  TKt772Substituicao = (ksRecusa, ksSemAcento, ksInterrogacao);
+  EKt772Texto = class(Exception);
+
+{ Text in the printer's code page, for the PAnsiChar arguments: ASCII as it
+  is, the accented letters of the printer's accent table as their bytes
+  0xA0-0xDF. A character the printer lacks raises EKt772Texto, or with
+  ksSemAcento becomes its letter without the accent (n-tilde as n, sharp s as
+  ss; '?' for anything else), or with ksInterrogacao '?'. An AnsiString you
+  build yourself goes as its bytes (the raw path). }
+function ParaImpressora(const texto: UnicodeString; substituicao: TKt772Substituicao = ksRecusa): AnsiString;
+{ Reply bytes as text with the same table; U+FFFD for a byte without a character. }
+function DeImpressora(const bytes: RawByteString): UnicodeString;
+'''
+
+PAS_IMPLEMENTACAO = r'''
+const
+  { The Latin-1 character printer byte $A0 + k prints. }
+  Kt772Acentos: array[0..63] of Byte = (
+@ACENTOS@);
+  { Letters the printer lacks, and their letters without accents. }
+  Kt772SemAcentoLetras: array[0..@N@] of Word = (
+@LETRAS@);
+  Kt772SemAcentoTextos: array[0..@N@] of AnsiString = (
+@TEXTOS@);
+
+function Kt772ByteDe(c: Word): Integer;
+var
+  k: Integer;
+begin
+  Result := -1;
+  if c < $80 then
+    Result := c
+  else
+    for k := 0 to High(Kt772Acentos) do
+      if (Kt772Acentos[k] >= $80) and (Kt772Acentos[k] = c) then
+        Result := $A0 + k;
+end;
+
+function ParaImpressora(const texto: UnicodeString; substituicao: TKt772Substituicao): AnsiString;
+var
+  i, b, k: Integer;
+  c: Word;
+  r: AnsiString;
+begin
+  Result := '';
+  i := 1;
+  while i <= Length(texto) do
+  begin
+    c := Ord(texto[i]);
+    b := Kt772ByteDe(c);
+    if b >= 0 then
+      Result := Result + AnsiChar(b)
+    else
+    begin
+      if substituicao = ksRecusa then
+        raise EKt772Texto.CreateFmt('U+%.4X at %d has no printer byte', [c, i]);
+      if (c >= $D800) and (c <= $DBFF) and (i < Length(texto)) then
+        Inc(i);  { one '?' for a character outside the BMP }
+      r := '?';
+      if substituicao = ksSemAcento then
+        for k := 0 to High(Kt772SemAcentoLetras) do
+          if Kt772SemAcentoLetras[k] = c then
+            r := Kt772SemAcentoTextos[k];
+      Result := Result + r;
+    end;
+    Inc(i);
+  end;
+end;
+
+function DeImpressora(const bytes: RawByteString): UnicodeString;
+var
+  i: Integer;
+  b: Byte;
+begin
+  SetLength(Result, Length(bytes));
+  for i := 1 to Length(bytes) do
+  begin
+    b := Ord(bytes[i]);
+    if b < $80 then
+      Result[i] := WideChar(b)
+    else if (b >= $A0) and (b <= $DF) then
+      Result[i] := WideChar(Kt772Acentos[b - $A0])
+    else
+      Result[i] := WideChar($FFFD);
+  end;
+end;
+
+procedure Kt772Confere(contagem, tamanho: Int64; const nome: string);
+begin
+  if (contagem < 0) or (contagem > tamanho) then
+    raise ERangeError.CreateFmt('%s: count %d for %d bytes', [nome, contagem, tamanho]);
+end;
+'''
+
+
+def PasChecada(e):
+    """The checked form of an export with a count: arrays instead of pointers."""
+    params, chamada = [], []
+    contados = {alvo: cont for cont, alvo in e.contagens.items()}
+    for i, (n, k) in enumerate(zip(e.parametros, e.tipos)):
+        n = NomeSeguro(n, RESERVADAS_PASCAL, "a")
+        if i in contados and k == "T":
+            params.append("const %s: AnsiString" % n)
+            chamada.append("PAnsiChar(%s)" % n)
+        elif i in contados:
+            params.append("var %s: array of AnsiChar" % n)
+            chamada.append("PAnsiChar(@%s[0])" % n)
+        else:
+            params.append("%s: %s" % (n, PAS_TIPO[k]))
+            chamada.append(n)
+    cabeca = "function Kt772%s(%s): Integer;" % (e.nome[4:], "; ".join(params))
+    corpo = [cabeca, "begin"]
+    for alvo, cont in contados.items():
+        n = NomeSeguro(e.parametros[alvo], RESERVADAS_PASCAL, "a")
+        corpo.append("  Kt772Confere(%s, Length(%s), '%s');" % (NomeSeguro(e.parametros[cont], RESERVADAS_PASCAL, "a"),
+                                                              n, e.nome))
+        if e.tipos[alvo] == "D":
+            corpo.append("  if Length(%s) = 0 then" % n)
+            corpo.append("    Exit(%s(nil%s));" % (e.nome, "".join(", " + c for c in chamada[1:])))
+    corpo += ["  Result := %s(%s);" % (e.nome, ", ".join(chamada)), "end;"]
+    return cabeca, corpo
+
+
 def GeraPascal(exportacoes, erros, pagina):
     s = [
         "{ kt772.pas - the exports of KT772_32 for Free Pascal and Delphi.",
         "  " + AVISO,
         "",
-        "  Texts are PAnsiChar (NUL-terminated bytes); a buffer that the library",
-        "  writes is PAnsiChar too: pass memory of the size you give. Characters",
-        "  are AnsiChar; Integer and Cardinal are 32 bits in Delphi and in Free",
-        "  Pascal's Delphi mode. stdcall on Windows, cdecl elsewhere. }",
+        "  Texts are PAnsiChar (NUL-terminated bytes): ParaImpressora gives the",
+        "  bytes of a text in the printer's code page. A buffer that the library",
+        "  writes is PAnsiChar too: pass memory of the size you give, or use the",
+        "  checked forms Kt772Resposta, Kt772Envia, Kt772ChqCarregaBancos, which take",
+        "  arrays and refuse a count past their end (ERangeError). Characters are",
+        "  AnsiChar; Integer and Cardinal are 32 bits in Delphi and in Free Pascal's",
+        "  Delphi mode. stdcall on Windows, cdecl elsewhere. Delphi 2009 or later",
+        "  (UnicodeString). }",
         "unit kt772;",
         "",
         "{$IFDEF FPC}{$MODE DELPHI}{$ENDIF}",
         "",
         "interface",
+        "",
+        "uses",
+        "  SysUtils;",
         "",
         "const",
         "  {$IFDEF MSWINDOWS}",
@@ -344,7 +477,22 @@ def GeraPascal(exportacoes, erros, pagina):
         lista = "(%s)" % params if params else ""
         s.append("function %s%s: Integer; %s; external KT772_DLL name '%s';"
                  % (e.nome, lista, PAS_CONVENCAO, e.nome))
-    s += ["", "implementation", "", "end."]
+    s += PAS_INTERFACE.rstrip("\n").splitlines()
+    checadas = [PasChecada(e) for e in exportacoes if e.contagens and not e.gemeo_de]
+    s.append("{ The calls with a count, on arrays: the count may not pass the array's end. }")
+    s += [c for c, _ in checadas]
+    s += ["", "implementation"]
+    acentos = ",\n".join("    " + ", ".join("$%02X" % v for v in pagina.acentos[i:i + 16]) for i in range(0, 64, 16))
+    letras = ",\n".join("    " + ", ".join("$%04X" % c for c, _ in pagina.sem_acento[i:i + 12])
+                        for i in range(0, len(pagina.sem_acento), 12))
+    textos = ",\n".join("    " + ", ".join("'%s'" % l for _, l in pagina.sem_acento[i:i + 12])
+                        for i in range(0, len(pagina.sem_acento), 12))
+    s += PAS_IMPLEMENTACAO.replace("@ACENTOS@", acentos).replace("@LETRAS@", letras).replace("@TEXTOS@", textos) \
+        .replace("@N@", str(len(pagina.sem_acento) - 1)).rstrip("\n").splitlines()
+    for _, corpo in checadas:
+        s.append("")
+        s += corpo
+    s += ["", "end."]
     return "\n".join(s) + "\n"
 
 
@@ -637,16 +785,99 @@ def GeraCSharp(exportacoes, erros, pagina):
 VB_TIPO = {"T": "String", "D": "String", "C": "Byte", "N": "Long", "U": "Long", "B": "Long"}
 
 
+VB6_CODIGO = r'''
+' What becomes of a character the printer has no byte for (ParaImpressora).
+Public Const KT772_RECUSA As Long = 0        ' an error (Err.Raise)
+Public Const KT772_SEM_ACENTO As Long = 1    ' the letter without its accent; "?" for anything else
+Public Const KT772_INTERROGACAO As Long = 2  ' "?"
+
+' Text in the printer's code page, for the String arguments: ASCII as it is,
+' the accented letters of the printer's accent table as their bytes &HA0-&HDF.
+' The String returned holds those bytes as the system's ANSI code page reads
+' them, so that Declare's ANSI conversion gives them back (exact on the
+' single-byte code pages, 1252 among them). A String you pass without it goes
+' through Declare's conversion alone (the raw path).
+Public Function ParaImpressora(ByVal texto As String, Optional ByVal substituicao As Long = KT772_RECUSA) As String
+    Dim bytes() As Byte, n As Long, i As Long, c As Long, b As Long, k As Long, r As String
+    If Len(texto) = 0 Then Exit Function
+    ReDim bytes(0 To 2 * Len(texto) - 1)
+    i = 1
+    Do While i <= Len(texto)
+        c = AscW(Mid$(texto, i, 1)) And &HFFFF&
+        b = Kt772ByteDe(c)
+        If b >= 0 Then
+            bytes(n) = b: n = n + 1
+        Else
+            If substituicao = KT772_RECUSA Then
+                Err.Raise vbObjectError + 772, "KT772", "U+" & Right$("000" & Hex$(c), 4) & " at " & i & " has no printer byte"
+            End If
+            If c >= &HD800& And c <= &HDBFF& And i < Len(texto) Then i = i + 1
+            If substituicao = KT772_SEM_ACENTO Then r = Kt772SemAcento(c) Else r = "?"
+            For k = 1 To Len(r)
+                bytes(n) = Asc(Mid$(r, k, 1)): n = n + 1
+            Next
+        End If
+        i = i + 1
+    Loop
+    ReDim Preserve bytes(0 To n - 1)
+    ParaImpressora = StrConv(bytes, vbUnicode)
+End Function
+
+' Reply bytes (the first n characters of a VEL_Resposta buffer) as text, with
+' the same table; ChrW(&HFFFD) for a byte without a character.
+Public Function DeImpressora(ByVal resposta As String) As String
+    Dim bytes() As Byte, i As Long, b As Long, s As String
+    If Len(resposta) = 0 Then Exit Function
+    bytes = StrConv(resposta, vbFromUnicode)
+    For i = 0 To UBound(bytes)
+        b = bytes(i)
+        If b < &H80& Then
+            s = s & ChrW(b)
+        ElseIf b >= &HA0& And b <= &HDF& Then
+            s = s & ChrW(Kt772Acento(b - &HA0&))
+        Else
+            s = s & ChrW(&HFFFD)
+        End If
+    Next
+    DeImpressora = s
+End Function
+
+Private Function Kt772ByteDe(ByVal c As Long) As Long
+    If c < &H80& Then Kt772ByteDe = c: Exit Function
+    Select Case c
+@CODIFICA@
+    Case Else: Kt772ByteDe = -1
+    End Select
+End Function
+
+Private Function Kt772Acento(ByVal k As Long) As Long
+    Kt772Acento = Choose(k + 1, _
+@ACENTOS@)
+End Function
+
+Private Function Kt772SemAcento(ByVal c As Long) As String
+    Select Case c
+@SEM@
+    Case Else: Kt772SemAcento = "?"
+    End Select
+End Function
+'''
+
+
 def GeraVB6(exportacoes, erros, pagina):
     s = [
         'Attribute VB_Name = "KT772"',
         "' KT772.bas - the exports of KT772_32 for Visual Basic 6.",
         "' " + AVISO,
         "'",
-        "' Texts are ByVal As String. A buffer that the library writes is ByVal As",
-        "' String too: allocate it first, resposta = String$(5120, vbNullChar), and",
-        "' pass its length. Characters are ByVal As Byte: Asc(\"1\"). Counts are Long",
-        "' (VB6 has no unsigned type). Declare always calls with stdcall.",
+        "' Texts are ByVal As String: pass ParaImpressora(text) for text in the",
+        "' printer's code page. A buffer that the library writes is ByVal As String",
+        "' too: allocate it first, resposta = String$(5120, vbNullChar), and pass its",
+        "' length (never more); DeImpressora(Left$(resposta, n)) reads it as text.",
+        "' Characters are ByVal As Byte: Asc(\"1\"). Counts are Long (VB6 has no",
+        "' unsigned type). Declare always calls with stdcall. When a call returns -1",
+        "' and VEL_Erro did not change, Err.LastDllError holds the system's reason",
+        "' (GetLastError: 2 no such port, 5 access denied), read right after the call.",
         "Option Explicit",
         "",
         "' Error codes left in the register that VEL_Erro reads.",
@@ -660,6 +891,11 @@ def GeraVB6(exportacoes, erros, pagina):
         params = ", ".join("ByVal %s As %s" % (NomeSeguro(n, RESERVADAS_VB6, "a"), VB_TIPO[k])
                            for n, k in zip(e.parametros, e.tipos))
         s.append('Public Declare Function %s Lib "KT772_32.dll" (%s) As Long' % (e.nome, params))
+    codifica = "\n".join("    Case &H%X&: Kt772ByteDe = &H%X&" % (c, b) for c, b in sorted(pagina.codifica().items()))
+    acentos = ", _\n".join("        " + ", ".join("&H%X&" % v for v in pagina.acentos[i:i + 16]) for i in range(0, 64, 16))
+    sem = "\n".join('    Case &H%X&: Kt772SemAcento = "%s"' % (c, l) for c, l in pagina.sem_acento)
+    s += VB6_CODIGO.replace("@CODIFICA@", codifica).replace("@ACENTOS@", acentos).replace("@SEM@", sem) \
+        .rstrip("\n").splitlines()
     return "\r\n".join(s) + "\r\n"
 
 

@@ -1,15 +1,22 @@
 { kt772.pas - the exports of KT772_32 for Free Pascal and Delphi.
   Made from src/exports/ListaExportacoes.h, include/kt772.h and tools/comum/PaginaCodigo.cpp by bindings/GeraBindings.py; do not edit.
 
-  Texts are PAnsiChar (NUL-terminated bytes); a buffer that the library
-  writes is PAnsiChar too: pass memory of the size you give. Characters
-  are AnsiChar; Integer and Cardinal are 32 bits in Delphi and in Free
-  Pascal's Delphi mode. stdcall on Windows, cdecl elsewhere. }
+  Texts are PAnsiChar (NUL-terminated bytes): ParaImpressora gives the
+  bytes of a text in the printer's code page. A buffer that the library
+  writes is PAnsiChar too: pass memory of the size you give, or use the
+  checked forms Kt772Resposta, Kt772Envia, Kt772ChqCarregaBancos, which take
+  arrays and refuse a count past their end (ERangeError). Characters are
+  AnsiChar; Integer and Cardinal are 32 bits in Delphi and in Free Pascal's
+  Delphi mode. stdcall on Windows, cdecl elsewhere. Delphi 2009 or later
+  (UnicodeString). }
 unit kt772;
 
 {$IFDEF FPC}{$MODE DELPHI}{$ENDIF}
 
 interface
+
+uses
+  SysUtils;
 
 const
   {$IFDEF MSWINDOWS}
@@ -202,6 +209,150 @@ function VEL_sAbreGaveta: Integer; {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}
 function VEL_MontaMapaResumo: Integer; {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external KT772_DLL name 'VEL_MontaMapaResumo';
 function VEL_sMontaMapaResumo: Integer; {$IFDEF MSWINDOWS}stdcall{$ELSE}cdecl{$ENDIF}; external KT772_DLL name 'VEL_sMontaMapaResumo';
 
+type
+  { What becomes of a character the printer has no byte for. }
+  TKt772Substituicao = (ksRecusa, ksSemAcento, ksInterrogacao);
+  EKt772Texto = class(Exception);
+
+{ Text in the printer's code page, for the PAnsiChar arguments: ASCII as it
+  is, the accented letters of the printer's accent table as their bytes
+  0xA0-0xDF. A character the printer lacks raises EKt772Texto, or with
+  ksSemAcento becomes its letter without the accent (n-tilde as n, sharp s as
+  ss; '?' for anything else), or with ksInterrogacao '?'. An AnsiString you
+  build yourself goes as its bytes (the raw path). }
+function ParaImpressora(const texto: UnicodeString; substituicao: TKt772Substituicao = ksRecusa): AnsiString;
+{ Reply bytes as text with the same table; U+FFFD for a byte without a character. }
+function DeImpressora(const bytes: RawByteString): UnicodeString;
+{ The calls with a count, on arrays: the count may not pass the array's end. }
+function Kt772Envia(const quadro: AnsiString; comprimento: Cardinal; ModoResposta: AnsiChar): Integer;
+function Kt772Resposta(var destino: array of AnsiChar; tamanho: Cardinal): Integer;
+function Kt772ChqCarregaBancos(const tabela: AnsiString; comprimento: Integer; ModoResposta: AnsiChar): Integer;
+
 implementation
+
+const
+  { The Latin-1 character printer byte $A0 + k prints. }
+  Kt772Acentos: array[0..63] of Byte = (
+    $20, $C0, $C1, $C2, $C3, $C4, $C7, $C8, $C9, $CA, $CB, $CC, $CD, $CE, $CF, $4E,
+    $D2, $D3, $D4, $D5, $D6, $4F, $D9, $DA, $DB, $DC, $59, $20, $20, $27, $20, $20,
+    $20, $E0, $E1, $E2, $E3, $E4, $E7, $E8, $E9, $EA, $EB, $EC, $ED, $EE, $EF, $6E,
+    $F2, $F3, $F4, $F5, $F6, $20, $F9, $FA, $FB, $FC, $79, $20, $20, $20, $20, $20);
+  { Letters the printer lacks, and their letters without accents. }
+  Kt772SemAcentoLetras: array[0..144] of Word = (
+    $00C5, $00C6, $00D0, $00D1, $00D8, $00DD, $00DE, $00DF, $00E5, $00E6, $00F0, $00F1,
+    $00F8, $00FD, $00FE, $00FF, $0100, $0101, $0102, $0103, $0104, $0105, $0106, $0107,
+    $0108, $0109, $010A, $010B, $010C, $010D, $010E, $010F, $0110, $0111, $0112, $0113,
+    $0114, $0115, $0116, $0117, $0118, $0119, $011A, $011B, $011C, $011D, $011E, $011F,
+    $0120, $0121, $0122, $0123, $0124, $0125, $0126, $0127, $0128, $0129, $012A, $012B,
+    $012C, $012D, $012E, $012F, $0130, $0131, $0132, $0133, $0134, $0135, $0136, $0137,
+    $0138, $0139, $013A, $013B, $013C, $013D, $013E, $013F, $0140, $0141, $0142, $0143,
+    $0144, $0145, $0146, $0147, $0148, $0149, $014A, $014B, $014C, $014D, $014E, $014F,
+    $0150, $0151, $0152, $0153, $0154, $0155, $0156, $0157, $0158, $0159, $015A, $015B,
+    $015C, $015D, $015E, $015F, $0160, $0161, $0162, $0163, $0164, $0165, $0166, $0167,
+    $0168, $0169, $016A, $016B, $016C, $016D, $016E, $016F, $0170, $0171, $0172, $0173,
+    $0174, $0175, $0176, $0177, $0178, $0179, $017A, $017B, $017C, $017D, $017E, $017F,
+    $1E9E);
+  Kt772SemAcentoTextos: array[0..144] of AnsiString = (
+    'A', 'AE', 'D', 'N', 'O', 'Y', 'TH', 'ss', 'a', 'ae', 'd', 'n',
+    'o', 'y', 'th', 'y', 'A', 'a', 'A', 'a', 'A', 'a', 'C', 'c',
+    'C', 'c', 'C', 'c', 'C', 'c', 'D', 'd', 'D', 'd', 'E', 'e',
+    'E', 'e', 'E', 'e', 'E', 'e', 'E', 'e', 'G', 'g', 'G', 'g',
+    'G', 'g', 'G', 'g', 'H', 'h', 'H', 'h', 'I', 'i', 'I', 'i',
+    'I', 'i', 'I', 'i', 'I', 'i', 'IJ', 'ij', 'J', 'j', 'K', 'k',
+    'q', 'L', 'l', 'L', 'l', 'L', 'l', 'L', 'l', 'L', 'l', 'N',
+    'n', 'N', 'n', 'N', 'n', 'n', 'N', 'n', 'O', 'o', 'O', 'o',
+    'O', 'o', 'OE', 'oe', 'R', 'r', 'R', 'r', 'R', 'r', 'S', 's',
+    'S', 's', 'S', 's', 'S', 's', 'T', 't', 'T', 't', 'T', 't',
+    'U', 'u', 'U', 'u', 'U', 'u', 'U', 'u', 'U', 'u', 'U', 'u',
+    'W', 'w', 'Y', 'y', 'Y', 'Z', 'z', 'Z', 'z', 'Z', 'z', 's',
+    'SS');
+
+function Kt772ByteDe(c: Word): Integer;
+var
+  k: Integer;
+begin
+  Result := -1;
+  if c < $80 then
+    Result := c
+  else
+    for k := 0 to High(Kt772Acentos) do
+      if (Kt772Acentos[k] >= $80) and (Kt772Acentos[k] = c) then
+        Result := $A0 + k;
+end;
+
+function ParaImpressora(const texto: UnicodeString; substituicao: TKt772Substituicao): AnsiString;
+var
+  i, b, k: Integer;
+  c: Word;
+  r: AnsiString;
+begin
+  Result := '';
+  i := 1;
+  while i <= Length(texto) do
+  begin
+    c := Ord(texto[i]);
+    b := Kt772ByteDe(c);
+    if b >= 0 then
+      Result := Result + AnsiChar(b)
+    else
+    begin
+      if substituicao = ksRecusa then
+        raise EKt772Texto.CreateFmt('U+%.4X at %d has no printer byte', [c, i]);
+      if (c >= $D800) and (c <= $DBFF) and (i < Length(texto)) then
+        Inc(i);  { one '?' for a character outside the BMP }
+      r := '?';
+      if substituicao = ksSemAcento then
+        for k := 0 to High(Kt772SemAcentoLetras) do
+          if Kt772SemAcentoLetras[k] = c then
+            r := Kt772SemAcentoTextos[k];
+      Result := Result + r;
+    end;
+    Inc(i);
+  end;
+end;
+
+function DeImpressora(const bytes: RawByteString): UnicodeString;
+var
+  i: Integer;
+  b: Byte;
+begin
+  SetLength(Result, Length(bytes));
+  for i := 1 to Length(bytes) do
+  begin
+    b := Ord(bytes[i]);
+    if b < $80 then
+      Result[i] := WideChar(b)
+    else if (b >= $A0) and (b <= $DF) then
+      Result[i] := WideChar(Kt772Acentos[b - $A0])
+    else
+      Result[i] := WideChar($FFFD);
+  end;
+end;
+
+procedure Kt772Confere(contagem, tamanho: Int64; const nome: string);
+begin
+  if (contagem < 0) or (contagem > tamanho) then
+    raise ERangeError.CreateFmt('%s: count %d for %d bytes', [nome, contagem, tamanho]);
+end;
+
+function Kt772Envia(const quadro: AnsiString; comprimento: Cardinal; ModoResposta: AnsiChar): Integer;
+begin
+  Kt772Confere(comprimento, Length(quadro), 'VEL_Envia');
+  Result := VEL_Envia(PAnsiChar(quadro), comprimento, ModoResposta);
+end;
+
+function Kt772Resposta(var destino: array of AnsiChar; tamanho: Cardinal): Integer;
+begin
+  Kt772Confere(tamanho, Length(destino), 'VEL_Resposta');
+  if Length(destino) = 0 then
+    Exit(VEL_Resposta(nil, tamanho));
+  Result := VEL_Resposta(PAnsiChar(@destino[0]), tamanho);
+end;
+
+function Kt772ChqCarregaBancos(const tabela: AnsiString; comprimento: Integer; ModoResposta: AnsiChar): Integer;
+begin
+  Kt772Confere(comprimento, Length(tabela), 'VEL_ChqCarregaBancos');
+  Result := VEL_ChqCarregaBancos(PAnsiChar(tabela), comprimento, ModoResposta);
+end;
 
 end.

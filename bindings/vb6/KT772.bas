@@ -2,10 +2,14 @@ Attribute VB_Name = "KT772"
 ' KT772.bas - the exports of KT772_32 for Visual Basic 6.
 ' Made from src/exports/ListaExportacoes.h, include/kt772.h and tools/comum/PaginaCodigo.cpp by bindings/GeraBindings.py; do not edit.
 '
-' Texts are ByVal As String. A buffer that the library writes is ByVal As
-' String too: allocate it first, resposta = String$(5120, vbNullChar), and
-' pass its length. Characters are ByVal As Byte: Asc("1"). Counts are Long
-' (VB6 has no unsigned type). Declare always calls with stdcall.
+' Texts are ByVal As String: pass ParaImpressora(text) for text in the
+' printer's code page. A buffer that the library writes is ByVal As String
+' too: allocate it first, resposta = String$(5120, vbNullChar), and pass its
+' length (never more); DeImpressora(Left$(resposta, n)) reads it as text.
+' Characters are ByVal As Byte: Asc("1"). Counts are Long (VB6 has no
+' unsigned type). Declare always calls with stdcall. When a call returns -1
+' and VEL_Erro did not change, Err.LastDllError holds the system's reason
+' (GetLastError: 2 no such port, 5 access denied), read right after the call.
 Option Explicit
 
 ' Error codes left in the register that VEL_Erro reads.
@@ -191,3 +195,271 @@ Public Declare Function VEL_AbreGaveta Lib "KT772_32.dll" () As Long
 Public Declare Function VEL_sAbreGaveta Lib "KT772_32.dll" () As Long
 Public Declare Function VEL_MontaMapaResumo Lib "KT772_32.dll" () As Long
 Public Declare Function VEL_sMontaMapaResumo Lib "KT772_32.dll" () As Long
+
+' What becomes of a character the printer has no byte for (ParaImpressora).
+Public Const KT772_RECUSA As Long = 0        ' an error (Err.Raise)
+Public Const KT772_SEM_ACENTO As Long = 1    ' the letter without its accent; "?" for anything else
+Public Const KT772_INTERROGACAO As Long = 2  ' "?"
+
+' Text in the printer's code page, for the String arguments: ASCII as it is,
+' the accented letters of the printer's accent table as their bytes &HA0-&HDF.
+' The String returned holds those bytes as the system's ANSI code page reads
+' them, so that Declare's ANSI conversion gives them back (exact on the
+' single-byte code pages, 1252 among them). A String you pass without it goes
+' through Declare's conversion alone (the raw path).
+Public Function ParaImpressora(ByVal texto As String, Optional ByVal substituicao As Long = KT772_RECUSA) As String
+    Dim bytes() As Byte, n As Long, i As Long, c As Long, b As Long, k As Long, r As String
+    If Len(texto) = 0 Then Exit Function
+    ReDim bytes(0 To 2 * Len(texto) - 1)
+    i = 1
+    Do While i <= Len(texto)
+        c = AscW(Mid$(texto, i, 1)) And &HFFFF&
+        b = Kt772ByteDe(c)
+        If b >= 0 Then
+            bytes(n) = b: n = n + 1
+        Else
+            If substituicao = KT772_RECUSA Then
+                Err.Raise vbObjectError + 772, "KT772", "U+" & Right$("000" & Hex$(c), 4) & " at " & i & " has no printer byte"
+            End If
+            If c >= &HD800& And c <= &HDBFF& And i < Len(texto) Then i = i + 1
+            If substituicao = KT772_SEM_ACENTO Then r = Kt772SemAcento(c) Else r = "?"
+            For k = 1 To Len(r)
+                bytes(n) = Asc(Mid$(r, k, 1)): n = n + 1
+            Next
+        End If
+        i = i + 1
+    Loop
+    ReDim Preserve bytes(0 To n - 1)
+    ParaImpressora = StrConv(bytes, vbUnicode)
+End Function
+
+' Reply bytes (the first n characters of a VEL_Resposta buffer) as text, with
+' the same table; ChrW(&HFFFD) for a byte without a character.
+Public Function DeImpressora(ByVal resposta As String) As String
+    Dim bytes() As Byte, i As Long, b As Long, s As String
+    If Len(resposta) = 0 Then Exit Function
+    bytes = StrConv(resposta, vbFromUnicode)
+    For i = 0 To UBound(bytes)
+        b = bytes(i)
+        If b < &H80& Then
+            s = s & ChrW(b)
+        ElseIf b >= &HA0& And b <= &HDF& Then
+            s = s & ChrW(Kt772Acento(b - &HA0&))
+        Else
+            s = s & ChrW(&HFFFD)
+        End If
+    Next
+    DeImpressora = s
+End Function
+
+Private Function Kt772ByteDe(ByVal c As Long) As Long
+    If c < &H80& Then Kt772ByteDe = c: Exit Function
+    Select Case c
+    Case &HC0&: Kt772ByteDe = &HA1&
+    Case &HC1&: Kt772ByteDe = &HA2&
+    Case &HC2&: Kt772ByteDe = &HA3&
+    Case &HC3&: Kt772ByteDe = &HA4&
+    Case &HC4&: Kt772ByteDe = &HA5&
+    Case &HC7&: Kt772ByteDe = &HA6&
+    Case &HC8&: Kt772ByteDe = &HA7&
+    Case &HC9&: Kt772ByteDe = &HA8&
+    Case &HCA&: Kt772ByteDe = &HA9&
+    Case &HCB&: Kt772ByteDe = &HAA&
+    Case &HCC&: Kt772ByteDe = &HAB&
+    Case &HCD&: Kt772ByteDe = &HAC&
+    Case &HCE&: Kt772ByteDe = &HAD&
+    Case &HCF&: Kt772ByteDe = &HAE&
+    Case &HD2&: Kt772ByteDe = &HB0&
+    Case &HD3&: Kt772ByteDe = &HB1&
+    Case &HD4&: Kt772ByteDe = &HB2&
+    Case &HD5&: Kt772ByteDe = &HB3&
+    Case &HD6&: Kt772ByteDe = &HB4&
+    Case &HD9&: Kt772ByteDe = &HB6&
+    Case &HDA&: Kt772ByteDe = &HB7&
+    Case &HDB&: Kt772ByteDe = &HB8&
+    Case &HDC&: Kt772ByteDe = &HB9&
+    Case &HE0&: Kt772ByteDe = &HC1&
+    Case &HE1&: Kt772ByteDe = &HC2&
+    Case &HE2&: Kt772ByteDe = &HC3&
+    Case &HE3&: Kt772ByteDe = &HC4&
+    Case &HE4&: Kt772ByteDe = &HC5&
+    Case &HE7&: Kt772ByteDe = &HC6&
+    Case &HE8&: Kt772ByteDe = &HC7&
+    Case &HE9&: Kt772ByteDe = &HC8&
+    Case &HEA&: Kt772ByteDe = &HC9&
+    Case &HEB&: Kt772ByteDe = &HCA&
+    Case &HEC&: Kt772ByteDe = &HCB&
+    Case &HED&: Kt772ByteDe = &HCC&
+    Case &HEE&: Kt772ByteDe = &HCD&
+    Case &HEF&: Kt772ByteDe = &HCE&
+    Case &HF2&: Kt772ByteDe = &HD0&
+    Case &HF3&: Kt772ByteDe = &HD1&
+    Case &HF4&: Kt772ByteDe = &HD2&
+    Case &HF5&: Kt772ByteDe = &HD3&
+    Case &HF6&: Kt772ByteDe = &HD4&
+    Case &HF9&: Kt772ByteDe = &HD6&
+    Case &HFA&: Kt772ByteDe = &HD7&
+    Case &HFB&: Kt772ByteDe = &HD8&
+    Case &HFC&: Kt772ByteDe = &HD9&
+    Case Else: Kt772ByteDe = -1
+    End Select
+End Function
+
+Private Function Kt772Acento(ByVal k As Long) As Long
+    Kt772Acento = Choose(k + 1, _
+        &H20&, &HC0&, &HC1&, &HC2&, &HC3&, &HC4&, &HC7&, &HC8&, &HC9&, &HCA&, &HCB&, &HCC&, &HCD&, &HCE&, &HCF&, &H4E&, _
+        &HD2&, &HD3&, &HD4&, &HD5&, &HD6&, &H4F&, &HD9&, &HDA&, &HDB&, &HDC&, &H59&, &H20&, &H20&, &H27&, &H20&, &H20&, _
+        &H20&, &HE0&, &HE1&, &HE2&, &HE3&, &HE4&, &HE7&, &HE8&, &HE9&, &HEA&, &HEB&, &HEC&, &HED&, &HEE&, &HEF&, &H6E&, _
+        &HF2&, &HF3&, &HF4&, &HF5&, &HF6&, &H20&, &HF9&, &HFA&, &HFB&, &HFC&, &H79&, &H20&, &H20&, &H20&, &H20&, &H20&)
+End Function
+
+Private Function Kt772SemAcento(ByVal c As Long) As String
+    Select Case c
+    Case &HC5&: Kt772SemAcento = "A"
+    Case &HC6&: Kt772SemAcento = "AE"
+    Case &HD0&: Kt772SemAcento = "D"
+    Case &HD1&: Kt772SemAcento = "N"
+    Case &HD8&: Kt772SemAcento = "O"
+    Case &HDD&: Kt772SemAcento = "Y"
+    Case &HDE&: Kt772SemAcento = "TH"
+    Case &HDF&: Kt772SemAcento = "ss"
+    Case &HE5&: Kt772SemAcento = "a"
+    Case &HE6&: Kt772SemAcento = "ae"
+    Case &HF0&: Kt772SemAcento = "d"
+    Case &HF1&: Kt772SemAcento = "n"
+    Case &HF8&: Kt772SemAcento = "o"
+    Case &HFD&: Kt772SemAcento = "y"
+    Case &HFE&: Kt772SemAcento = "th"
+    Case &HFF&: Kt772SemAcento = "y"
+    Case &H100&: Kt772SemAcento = "A"
+    Case &H101&: Kt772SemAcento = "a"
+    Case &H102&: Kt772SemAcento = "A"
+    Case &H103&: Kt772SemAcento = "a"
+    Case &H104&: Kt772SemAcento = "A"
+    Case &H105&: Kt772SemAcento = "a"
+    Case &H106&: Kt772SemAcento = "C"
+    Case &H107&: Kt772SemAcento = "c"
+    Case &H108&: Kt772SemAcento = "C"
+    Case &H109&: Kt772SemAcento = "c"
+    Case &H10A&: Kt772SemAcento = "C"
+    Case &H10B&: Kt772SemAcento = "c"
+    Case &H10C&: Kt772SemAcento = "C"
+    Case &H10D&: Kt772SemAcento = "c"
+    Case &H10E&: Kt772SemAcento = "D"
+    Case &H10F&: Kt772SemAcento = "d"
+    Case &H110&: Kt772SemAcento = "D"
+    Case &H111&: Kt772SemAcento = "d"
+    Case &H112&: Kt772SemAcento = "E"
+    Case &H113&: Kt772SemAcento = "e"
+    Case &H114&: Kt772SemAcento = "E"
+    Case &H115&: Kt772SemAcento = "e"
+    Case &H116&: Kt772SemAcento = "E"
+    Case &H117&: Kt772SemAcento = "e"
+    Case &H118&: Kt772SemAcento = "E"
+    Case &H119&: Kt772SemAcento = "e"
+    Case &H11A&: Kt772SemAcento = "E"
+    Case &H11B&: Kt772SemAcento = "e"
+    Case &H11C&: Kt772SemAcento = "G"
+    Case &H11D&: Kt772SemAcento = "g"
+    Case &H11E&: Kt772SemAcento = "G"
+    Case &H11F&: Kt772SemAcento = "g"
+    Case &H120&: Kt772SemAcento = "G"
+    Case &H121&: Kt772SemAcento = "g"
+    Case &H122&: Kt772SemAcento = "G"
+    Case &H123&: Kt772SemAcento = "g"
+    Case &H124&: Kt772SemAcento = "H"
+    Case &H125&: Kt772SemAcento = "h"
+    Case &H126&: Kt772SemAcento = "H"
+    Case &H127&: Kt772SemAcento = "h"
+    Case &H128&: Kt772SemAcento = "I"
+    Case &H129&: Kt772SemAcento = "i"
+    Case &H12A&: Kt772SemAcento = "I"
+    Case &H12B&: Kt772SemAcento = "i"
+    Case &H12C&: Kt772SemAcento = "I"
+    Case &H12D&: Kt772SemAcento = "i"
+    Case &H12E&: Kt772SemAcento = "I"
+    Case &H12F&: Kt772SemAcento = "i"
+    Case &H130&: Kt772SemAcento = "I"
+    Case &H131&: Kt772SemAcento = "i"
+    Case &H132&: Kt772SemAcento = "IJ"
+    Case &H133&: Kt772SemAcento = "ij"
+    Case &H134&: Kt772SemAcento = "J"
+    Case &H135&: Kt772SemAcento = "j"
+    Case &H136&: Kt772SemAcento = "K"
+    Case &H137&: Kt772SemAcento = "k"
+    Case &H138&: Kt772SemAcento = "q"
+    Case &H139&: Kt772SemAcento = "L"
+    Case &H13A&: Kt772SemAcento = "l"
+    Case &H13B&: Kt772SemAcento = "L"
+    Case &H13C&: Kt772SemAcento = "l"
+    Case &H13D&: Kt772SemAcento = "L"
+    Case &H13E&: Kt772SemAcento = "l"
+    Case &H13F&: Kt772SemAcento = "L"
+    Case &H140&: Kt772SemAcento = "l"
+    Case &H141&: Kt772SemAcento = "L"
+    Case &H142&: Kt772SemAcento = "l"
+    Case &H143&: Kt772SemAcento = "N"
+    Case &H144&: Kt772SemAcento = "n"
+    Case &H145&: Kt772SemAcento = "N"
+    Case &H146&: Kt772SemAcento = "n"
+    Case &H147&: Kt772SemAcento = "N"
+    Case &H148&: Kt772SemAcento = "n"
+    Case &H149&: Kt772SemAcento = "n"
+    Case &H14A&: Kt772SemAcento = "N"
+    Case &H14B&: Kt772SemAcento = "n"
+    Case &H14C&: Kt772SemAcento = "O"
+    Case &H14D&: Kt772SemAcento = "o"
+    Case &H14E&: Kt772SemAcento = "O"
+    Case &H14F&: Kt772SemAcento = "o"
+    Case &H150&: Kt772SemAcento = "O"
+    Case &H151&: Kt772SemAcento = "o"
+    Case &H152&: Kt772SemAcento = "OE"
+    Case &H153&: Kt772SemAcento = "oe"
+    Case &H154&: Kt772SemAcento = "R"
+    Case &H155&: Kt772SemAcento = "r"
+    Case &H156&: Kt772SemAcento = "R"
+    Case &H157&: Kt772SemAcento = "r"
+    Case &H158&: Kt772SemAcento = "R"
+    Case &H159&: Kt772SemAcento = "r"
+    Case &H15A&: Kt772SemAcento = "S"
+    Case &H15B&: Kt772SemAcento = "s"
+    Case &H15C&: Kt772SemAcento = "S"
+    Case &H15D&: Kt772SemAcento = "s"
+    Case &H15E&: Kt772SemAcento = "S"
+    Case &H15F&: Kt772SemAcento = "s"
+    Case &H160&: Kt772SemAcento = "S"
+    Case &H161&: Kt772SemAcento = "s"
+    Case &H162&: Kt772SemAcento = "T"
+    Case &H163&: Kt772SemAcento = "t"
+    Case &H164&: Kt772SemAcento = "T"
+    Case &H165&: Kt772SemAcento = "t"
+    Case &H166&: Kt772SemAcento = "T"
+    Case &H167&: Kt772SemAcento = "t"
+    Case &H168&: Kt772SemAcento = "U"
+    Case &H169&: Kt772SemAcento = "u"
+    Case &H16A&: Kt772SemAcento = "U"
+    Case &H16B&: Kt772SemAcento = "u"
+    Case &H16C&: Kt772SemAcento = "U"
+    Case &H16D&: Kt772SemAcento = "u"
+    Case &H16E&: Kt772SemAcento = "U"
+    Case &H16F&: Kt772SemAcento = "u"
+    Case &H170&: Kt772SemAcento = "U"
+    Case &H171&: Kt772SemAcento = "u"
+    Case &H172&: Kt772SemAcento = "U"
+    Case &H173&: Kt772SemAcento = "u"
+    Case &H174&: Kt772SemAcento = "W"
+    Case &H175&: Kt772SemAcento = "w"
+    Case &H176&: Kt772SemAcento = "Y"
+    Case &H177&: Kt772SemAcento = "y"
+    Case &H178&: Kt772SemAcento = "Y"
+    Case &H179&: Kt772SemAcento = "Z"
+    Case &H17A&: Kt772SemAcento = "z"
+    Case &H17B&: Kt772SemAcento = "Z"
+    Case &H17C&: Kt772SemAcento = "z"
+    Case &H17D&: Kt772SemAcento = "Z"
+    Case &H17E&: Kt772SemAcento = "z"
+    Case &H17F&: Kt772SemAcento = "s"
+    Case &H1E9E&: Kt772SemAcento = "SS"
+    Case Else: Kt772SemAcento = "?"
+    End Select
+End Function

@@ -114,7 +114,7 @@ def VerificaPascal():
     tipos = {"PAnsiChar": "TD", "AnsiChar": "C", "Integer": "NB", "Cardinal": "U"}
     declarados = []
     for linha in texto.splitlines():
-        if not linha.startswith("function "):
+        if not linha.startswith("function VEL_"):   # the unit's own helpers are not exports
             continue
         m = re.fullmatch(r"function (VEL_\w+)(?:\((.*)\))?: Integer; \{\$IFDEF MSWINDOWS\}stdcall\{\$ELSE\}cdecl"
                          r"\{\$ENDIF\}; external KT772_DLL name '(VEL_\w+)';", linha)
