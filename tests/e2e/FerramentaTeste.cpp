@@ -291,7 +291,7 @@ TEST_F(Ferramenta, AFailedCallWithoutACodeShowsTheSystemsReason)
     ASSERT_TRUE(emulador_->pronto());
     const Saida s = Executa("-p " + emulador_->configuracao() + " LeIdent 2");
     EXPECT_EQ(s.status, 1) << s.texto;
-    EXPECT_NE(s.texto.find("VEL_LeIdent(\"2\") = -1\n  no code stored\n  the system's reason: "), std::string::npos)
+    EXPECT_NE(s.texto.find("VEL_LeIdent(\"2\") = -1\n  no code stored\n  the system's reason: Input/output error\n"), std::string::npos)
         << s.texto;
 }
 
@@ -329,4 +329,13 @@ TEST_F(Ferramenta, TheSummaryRecordQueuedByACallIsShownAsTheLatin1ItIs)
     EXPECT_EQ(s.status, 0) << s.texto;
     EXPECT_NE(s.texto.find("  block 1, 690 bytes:\n"), std::string::npos) << s.texto;
     EXPECT_NE(s.texto.find("|PÃO DOURADO     |"), std::string::npos) << s.texto;
+}
+
+class ToolHeldPort : public ComImpressora {};
+
+TEST_F(ToolHeldPort, APortThisProcessHoldsIsReportedAsHeld)
+{
+    const Saida s = Executa("-p " + emulador_->configuracao() + " LeVersao 1");
+    EXPECT_EQ(s.status, 1) << s.texto;
+    EXPECT_EQ(s.texto, "kt772: cannot open " + LinkUnico() + ": it is held by another program\n");
 }

@@ -1,5 +1,5 @@
+#include <cctype>
 #include <cstring>
-#include <strings.h>
 
 #include "Chamada.h"
 
@@ -29,15 +29,29 @@ const std::vector<Exportacao>& Exportacoes()
     return lista;
 }
 
+namespace {
+
+// Case-blind ASCII comparison (strcasecmp is not on every platform).
+bool IguaisSemCaixa(const char* a, const char* b, std::size_t n = std::string::npos)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        if (std::tolower(uint8_t(a[i])) != std::tolower(uint8_t(b[i]))) return false;
+        if (a[i] == '\0') return true;
+    }
+    return true;
+}
+
+} // namespace
+
 const Exportacao* ProcuraExportacao(const std::string& nome)
 {
     const char* n = nome.c_str();
-    if (strncasecmp(n, "VEL_", 4) == 0) n += 4;
+    if (IguaisSemCaixa(n, "VEL_", 4)) n += 4;
     // The exact name first, then in any case.
     for (const Exportacao& e : Exportacoes())
         if (strcmp(e.nome, n) == 0) return &e;
     for (const Exportacao& e : Exportacoes())
-        if (strcasecmp(e.nome, n) == 0) return &e;
+        if (IguaisSemCaixa(e.nome, n)) return &e;
     return nullptr;
 }
 
