@@ -293,11 +293,13 @@ void ConfiguracaoForcada(const Dispositivo& d)
     const char* textos[] = {"9600,n,8,1", "9600,n,8,1,x", "9600,n,8,1,p", "dtr=off rts=off", "octs=on xon=on"};
     for (const char* texto : textos) {
         Caso c(std::string(d.nome) + ": forced settings for \"" + texto + "\"");
+        // Opened first: every open of a tty raises DTR and RTS again, which
+        // would hide what the library did to them.
+        Observador o(d.caminho);
         if (!c.confere(VEL_AbreSerial(Config(d, texto).c_str()) == 1, "VEL_AbreSerial failed")) {
             VEL_FechaSerial();
             continue;
         }
-        Observador o(d.caminho);
         termios t {};
         if (c.confere(o.fd() >= 0 && tcgetattr(o.fd(), &t) == 0, "no second descriptor: %s", std::strerror(errno))) {
             c.confere(!(t.c_cflag & CRTSCTS), "hardware flow control on");
