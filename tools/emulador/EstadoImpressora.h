@@ -58,6 +58,12 @@ struct Evento {
     std::vector<std::string> relatorio;  // long reply: the report's lines
     std::vector<std::string> impressao;  // what goes on the paper tape
     bool aceito() const { return recusa == Recusa::Nenhuma; }
+    // For a handler's refusal with a detail: return e.comDetalhe(Recusa::..., "why").
+    Recusa comDetalhe(Recusa r, std::string porque)
+    {
+        detalhe = std::move(porque);
+        return r;
+    }
 };
 
 struct Item {
@@ -156,22 +162,63 @@ public:
     const std::vector<std::string>& tabelaBancos() const { return bancos_; }
 
 private:
-    Evento recusa(Evento e, Recusa r, std::string detalhe = {});
-    void trataCupom(const QuadroRecebido&, Evento&);
-    void trataItem(const QuadroRecebido&, Evento&);
-    void trataNaoFiscal(const QuadroRecebido&, Evento&);
-    void trataRelatorio(const QuadroRecebido&, Evento&);
-    void trataProgramacao(const QuadroRecebido&, Evento&);
-    void trataConsulta(const QuadroRecebido&, Evento&);
-    void trataCheque(const QuadroRecebido&, Evento&);
-    void trataPeriferico(const QuadroRecebido&, Evento&);
+    // What a command needs before it runs; one guard (verifica) refuses the rest.
+    enum class Exige : uint8_t {
+        Nada,
+        SemDocumento,    // no document open (DocumentoAberto)
+        Cupom,           // a fiscal receipt open (SemCupom)
+        CupomEmItens,    // ... and not yet totalized (JaTotalizado)
+        RelatorioX,      // an X document or a linked one open (SemRelatorioX)
+        Cheque,          // a cheque started with its bank (SemCheque)
+        Versao120,       // a query firmware 1.10 lacks (NaoSuportado)
+    };
+    // A command's handler: Recusa::Nenhuma when the printer does it, else why not
+    // (the event's detail may say more).
+    using Tratamento = Recusa(const QuadroRecebido&, Evento&);
+    struct Regra {
+        Cmd comando;
+        Exige exige;
+        Tratamento EstadoImpressora::*trata;
+    };
+    static const Regra Regras[NumeroComandos];   // in the order of Cmd
+    static constexpr bool RegrasEmOrdem();
+    Recusa verifica(Exige exige) const;
 
-    void cabecalho(Evento&, const char* titulo);
+    // The handlers, in the files of tools/emulador/comandos/ by family.
+    // Cupom.cpp
+    Tratamento trataAbreCupomFiscal, trataIdentConsum, trataCancelaItem, trataSubtotal, trataTotaliza,
+        trataDescFormPag, trataFechaCupom, trataCupomAdicional, trataCancelaDoc;
+    // ItemVenda.cpp: every layout
+    Tratamento trataItem;
+    // NaoFiscal.cpp
+    Tratamento trataCriaCNF, trataAbreX, trataLinhaX, trataFechaX, trataAbreCNFV, trataAbreCNFNV, trataEstorno;
+    // Relatorios.cpp
+    Tratamento trataLeituraX, trataReducaoZ, trataLeMF, trataImpHora, trataRetrans;
+    Tratamento trataNada;   // accepted, nothing to do (RecuaCabeca)
+    // Programacao.cpp
+    Tratamento trataPersonaMens, trataCargaAliquota, trataConfigIF, trataGravaProprietario, trataGravaMoeda,
+        trataIntervencao, trataHVerao;
+    // Consultas.cpp: the reply is the query's layout
+    Tratamento trataConsulta, trataLeBlocoMF, trataLeInfoUser;
+    // Cheques.cpp
+    Tratamento trataChqCanal, trataChqBanco, trataChqCampo, trataChqCorrigeBanco, trataChqCarregaBancos,
+        trataChqValor;
+    // Perifericos.cpp
+    Tratamento trataAutentica, trataGuilhotina, trataAbreGaveta;
+
+    // A document's top: the cliché, the date and COO, the operator, the title.
+    void cabecalho(std::vector<std::string>& linhas, const char* titulo, bool comOperador = true) const;
+    std::string nomeForma(const std::string& letra) const;   // a payment form's name, "FORMA X" when none
     void abreDia();
     void fechaDocumento();
     std::vector<std::string> leituraX(const char* titulo);
     void gravaMF(std::size_t deslocamento, const std::string& bytes);
     std::string valorMoeda(int64_t centavos) const;
+    // The partial total a tax code ("TA".."TP", "F ", "I ", "N ") adds into.
+    int64_t& totalDe(const std::string& aliquota);
+    // Adds (sinal 1) or takes back (-1) the items not cancelled into their partial totals.
+    void acumula(const std::vector<Item>& itens, int sinal);
+    int64_t vendaBruta() const;   // the day's partial totals together
 
     std::string versao_;
     std::time_t deslocamentoRelogio_ = 0;

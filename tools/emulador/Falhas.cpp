@@ -42,7 +42,7 @@ bool PlanoFalhas::adiciona(const std::string& texto, std::string& erro)
         if (nome.empty()) { erro = "no command after @"; return false; }
         const Comando* c = ComandoPorNome(nome.c_str());
         if (!c) { erro = "no command named '" + nome + "' (an export's name without VEL_)"; return false; }
-        f.comando = c->nome;
+        f.comando = c->nome();
     }
     std::string valor;
     if (auto p = t.find(':'); p != std::string::npos) {

@@ -34,7 +34,7 @@ void Rastro::quadro(uint64_t instante, const QuadroRecebido& q)
 {
     if (!saida_) return;
     cabeca(instante, "->");
-    const char* nome = q.comando ? q.comando->nome : "?";
+    const char* nome = q.comando ? q.comando->nome() : "?";
     std::fprintf(saida_, "%s%s (%zu bytes)\n", nome, q.tabela ? " table" : "", q.bytes.size());
     std::fprintf(saida_, "               %s\n", Despejo(q.bytes).c_str());
     for (const ValorCampo& v : q.campos) {

@@ -24,7 +24,7 @@ void Sessao::trata(const QuadroRecebido& q, uint64_t agora)
         const Evento e = p_.estado.processa(q);
         p_.bobina.imprime(e.impressao);
         if (!e.aceito()) p_.rastro.nota(agora, std::string("refused: ") + TextoRecusa(e.recusa));
-        acoes = p_.falhas.aplica(q.comando ? q.comando->nome : nullptr, p_.respostas.monta(e));
+        acoes = p_.falhas.aplica(q.comando ? q.comando->nome() : nullptr, p_.respostas.monta(e));
     }
     if (p_.gravador) p_.gravador->acoes(acoes);
     uint64_t t = std::max(agora, fimAgenda_);

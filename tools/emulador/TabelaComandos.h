@@ -39,20 +39,49 @@ enum class FimQuadro : uint8_t {
     Tabela,      // the two command bytes; the data follows in the next write and ends at a pause
 };
 
-enum class Familia : uint8_t { Cupom, Item, NaoFiscal, Relatorio, Programacao, Consulta, Cheque, Periferico };
+// Every command the printer knows, by the export that sends it (without VEL_),
+// grouped by family as the library's commands are.
+#define KT772_EMU_COMANDOS(X)                                                                                   \
+    /* receipt */ X(AbreCupomFiscal) X(IdentConsum) X(CancelaItem) X(Subtotal) X(Totaliza) X(DescFormPag)        \
+    X(FechaCupom) X(CupomAdicional) X(CancelaDoc)                                                                 \
+    /* item sale */ X(Desc1Lin6Dig) X(Desc2Lin6Dig) X(Desc3Lin6Dig) X(Desc1Lin13Dig) X(Desc2Lin13Dig)            \
+    X(Desc3Lin13Dig) X(DescPreUn3d) X(DescPreUn3dF53) X(DescEstendida)                                            \
+    /* non-fiscal */ X(CriaCNF) X(AbreX) X(LinhaX) X(FechaX) X(AbreCNFV) X(AbreCNFNV) X(Estorno)                 \
+    /* reports */ X(LeituraX) X(ReducaoZ) X(LeMF) X(ImpHora) X(Retrans) X(RecuaCabeca)                            \
+    /* programming */ X(PersonaMens) X(CargaAliquota) X(ConfigIF) X(GravaProprietario) X(GravaMoeda)             \
+    X(Intervencao) X(HVerao)                                                                                      \
+    /* queries */ X(LeStatus) X(LeModelo) X(LeBlocoMF) X(LeBlocoMT) X(LeVersao) X(LeDataMF) X(LeConfig)          \
+    X(LeRelogio) X(LeAliquotas) X(LeCliche) X(LeIdent) X(LeMensPer) X(LeEstadoDoc) X(LeRegsFiscais)              \
+    X(LeRegsNaoFiscais) X(LeDatasFiscais) X(LeInfoUser)                                                           \
+    /* cheques */ X(ChqCanal) X(ChqBanco) X(ChqCidade) X(ChqData) X(ChqFavorecido) X(ChqCorrigeBanco)             \
+    X(ChqCarregaBancos) X(ChqLeInfo) X(ChqTexto) X(ChqLeTabCheques) X(ChqValor)                                  \
+    /* peripherals */ X(Autentica) X(Guilhotina) X(AbreGaveta)
+
+enum class Cmd : uint8_t {
+#define KT772_EMU_ENUM(nome) nome,
+    KT772_EMU_COMANDOS(KT772_EMU_ENUM)
+#undef KT772_EMU_ENUM
+};
+#define KT772_EMU_CONTA(nome) +1
+inline constexpr std::size_t NumeroComandos = 0 KT772_EMU_COMANDOS(KT772_EMU_CONTA);
+#undef KT772_EMU_CONTA
+
+// The export's name of a command, without VEL_.
+const char* NomeComando(Cmd c);
 
 struct Comando {
     uint8_t prefixo;          // 0x1B, or 0x08 / 0x1D for the two frames without escape
     uint8_t byte;             // command byte (0 when the frame is the prefix alone)
     uint8_t variante;         // byte at offset 2 that selects this entry, 0 for any
-    const char* nome;         // the export that sends it, without the VEL_ prefix
-    Familia familia;
+    Cmd id;
     FimQuadro fim;
     uint16_t comprimento;     // Fixo: the whole frame; otherwise the fixed part
     uint16_t maximo;          // Terminador / Pausa: the last field's room, terminator included
     uint8_t terminador;
     bool responde;            // false: the printer never answers (cutter, drawer, announcement)
     std::span<const Campo> campos;  // fields after the command byte(s)
+
+    const char* nome() const { return NomeComando(id); }
 };
 
 // Every entry, in command-byte order.
@@ -63,7 +92,7 @@ std::span<const Comando> TabelaComandos();
 // precisaMais is set when the choice needs the byte at offset 2 and n < 3.
 const Comando* ProcuraComando(const uint8_t* inicio, std::size_t n, bool& precisaMais);
 
-// The entry with this export name (without VEL_), case-insensitive; nullptr if none.
+// The first entry with this export name (with or without VEL_), case-insensitive; nullptr if none.
 const Comando* ComandoPorNome(const char* nome);
 
 // Length of a frame's header: 1 for 0x08, 2 otherwise.

@@ -75,10 +75,10 @@ TEST(CortadorQuadros, CortaCadaFormaNoSeuFim)
         auto v = CortaTudo(c, 0);
         ASSERT_EQ(v.size(), 2u);
         ASSERT_NE(v[0].comando, nullptr);
-        EXPECT_STREQ(v[0].comando->nome, caso.nome);
+        EXPECT_STREQ(v[0].comando->nome(), caso.nome);
         EXPECT_EQ(v[0].bytes.size(), caso.comprimento);
         EXPECT_EQ(v[0].erro, "");
-        EXPECT_STREQ(v[1].comando->nome, "Subtotal");
+        EXPECT_STREQ(v[1].comando->nome(), "Subtotal");
     }
 }
 
@@ -136,7 +136,7 @@ TEST(CortadorQuadros, FrameRightAfterStrayBytesIsTakenAtThePause)
     EXPECT_TRUE(CortaTudo(c, CortadorQuadros::Pausa - 1).empty());
     auto v = CortaTudo(c, CortadorQuadros::Pausa);
     ASSERT_EQ(v.size(), 1u);
-    EXPECT_STREQ(v[0].comando->nome, "AbreCupomFiscal");
+    EXPECT_STREQ(v[0].comando->nome(), "AbreCupomFiscal");
     EXPECT_EQ(v[0].ruido, 3u);
 }
 
@@ -243,7 +243,7 @@ TEST(CortadorQuadros, NoiseBurstYieldsOneFrameAtThePause)
         EXPECT_TRUE(CortaTudo(c, 10 + CortadorQuadros::Pausa - 1).empty());
         auto v = CortaTudo(c, 10 + CortadorQuadros::Pausa);
         ASSERT_EQ(v.size(), 1u);
-        EXPECT_EQ(std::string(v[0].comando ? v[0].comando->nome : ""), caso.comando ? caso.comando : "");
+        EXPECT_EQ(std::string(v[0].comando ? v[0].comando->nome() : ""), caso.comando ? caso.comando : "");
         EXPECT_EQ(v[0].erro, caso.erro);
         EXPECT_EQ(v[0].ruido + v[0].bytes.size(), caso.fluxo.size());
         EXPECT_FALSE(c.prazo());
@@ -251,7 +251,7 @@ TEST(CortadorQuadros, NoiseBurstYieldsOneFrameAtThePause)
         c.alimenta(ident.data(), ident.size(), 200);
         auto depois = CortaTudo(c, 200);
         ASSERT_EQ(depois.size(), 1u);
-        EXPECT_STREQ(depois[0].comando->nome, "LeIdent");
+        EXPECT_STREQ(depois[0].comando->nome(), "LeIdent");
     }
 }
 
