@@ -23,7 +23,16 @@
  * KT772_ERRO_TEMPO_ESGOTADO can follow from any command; the comments below
  * name only each function's own codes. A failure of the port itself (open,
  * set-up, write, read) or of the heap returns -1 without a code, so VEL_Erro
- * then still reports the code from before.
+ * then still reports the code from before; errno (POSIX) or GetLastError()
+ * (Windows) then holds the operating system's reason when the call returns,
+ * untouched by anything the library does after the failing service call
+ * (EBUSY, ERROR_ACCESS_DENIED on Windows, for a port another program holds;
+ * EIO for a line that hung up during a read).
+ *
+ * Settings: none are needed. KT772_32.ini beside the library, or the
+ * variables KT772_RASTRO, KT772_RASTRO_MAXIMO and KT772_COM1 ... KT772_COM256,
+ * can map COMn to a device and switch on a trace of every call for support
+ * (docs/trace.md); with neither, every call behaves exactly as documented.
  *
  * ModoResposta, the last argument of most commands:
  *   '0'  write the frame only;
