@@ -1,5 +1,7 @@
 #include "Gravacao.h"
 
+#include "ReproducaoRastro.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -108,6 +110,12 @@ bool Reprodutor::carrega(const std::string& caminho, std::string& erro)
     std::string conteudo;
     if (!LeArquivoLimitado(caminho, MaximoGravacao, conteudo, erro)) return false;
     std::istringstream f(conteudo);
+    // The library's own trace is taken as a recording too.
+    if (kt772rastro::EhRastro(conteudo.substr(0, conteudo.find('\n')))) {
+        if (CarregaRastro(f, trocas_, erro)) return true;
+        erro = caminho + " " + erro;
+        return false;
+    }
     std::string linha;
     std::size_t numero = 0, eventos = 0;
     auto falha = [&](const std::string& porque) {

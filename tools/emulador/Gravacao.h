@@ -6,7 +6,8 @@
 //   ! MS            the line hung up, MS ms after the previous event
 //
 // Replay answers each frame cut from the port with the bursts recorded after
-// the frame of the same place in the file, with their timing.
+// the frame of the same place in the file, with their timing. The library's
+// trace (its first line "# kt772 trace ...") is read as a recording too.
 #pragma once
 
 #include <cstdint>

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Argumentos.h"
+#include "Rastro.h"
 #include "Biblioteca.h"
 #include "Chamada.h"
 #include "Documentacao.h"
@@ -389,7 +390,8 @@ int main(int argc, char** argv)
                  "  kt772 -p SETTINGS -f FILE        one call per line of FILE ('-' or no NAME: standard input)\n"
                  "  kt772 -p SETTINGS mapa           the summary map as a labelled table\n"
                  "  kt772 list                       every export and its parameters\n"
-                 "  kt772 errors                     every error code, its name and meaning\n\n"
+                 "  kt772 errors                     every error code, its name and meaning\n"
+                 "  kt772 rastro FILE                the library's trace FILE as a readable timeline\n\n"
                  "Numbers are decimal. Texts are UTF-8, sent in the printer's code page (--bytes: as\n"
                  "typed); they take \\n, \\r, \\t, \\\\, \\0 and \\xHH, whose byte goes as it is.\n"
                  "A buffer parameter is supplied by the tool.\n"
@@ -416,6 +418,8 @@ int main(int argc, char** argv)
         app.exit(e);
         return Uso;
     }
+
+    if (resto.size() == 2 && resto[0] == "rastro") return ImprimeRastro(resto[1]);
 
     Ferramenta f;
     const bool carregou = f.carrega(caminho);

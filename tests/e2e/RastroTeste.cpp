@@ -1,0 +1,202 @@
+// The trace and the port map end to end: the real library in a program of its
+// own (the kt772 tool, which loads it as an application does), switched on by
+// a variable or by KT772_32.ini beside a copy of the library, against the
+// virtual printer; and a trace replayed by the virtual printer.
+#include <cstdio>
+#include <regex>
+#include <filesystem>
+#include <sys/stat.h>
+
+#include "Emulador.h"
+#include "LeRastro.h"
+
+using namespace kt772e2e;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Saida {
+    int status = -1;
+    std::string texto;
+};
+
+// The tool with these variables set and this command line.
+Saida Executa(const std::string& ambiente, const std::string& argumentos)
+{
+    const std::string comando = "env " + ambiente + " " + KT772_FERRAMENTA + " " + argumentos + " 2>&1";
+    Saida s;
+    FILE* p = popen(comando.c_str(), "r");
+    if (!p) return s;
+    char b[4096];
+    std::size_t n;
+    while ((n = fread(b, 1, sizeof b, p)) > 0) s.texto.append(b, n);
+    const int r = pclose(p);
+    s.status = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+    return s;
+}
+
+std::vector<kt772rastro::Evento> Le(const fs::path& arquivo)
+{
+    std::ifstream f(arquivo);
+    std::vector<kt772rastro::Evento> e;
+    std::string erro;
+    EXPECT_TRUE(kt772rastro::LeRastro(f, e, erro)) << erro;
+    return e;
+}
+
+// What each call did, as far as the application can tell: its arguments,
+// result and code, and the blocks it queued (cut from the bytes read). The
+// tool's own VEL_Erro before each call is left out.
+std::vector<std::string> Efeitos(const std::vector<kt772rastro::Evento>& eventos)
+{
+    std::vector<std::string> v;
+    std::string atual, lidos;
+    for (const auto& e : eventos) {
+        using T = kt772rastro::TipoEvento;
+        if (e.tipo == T::Chamada) {
+            atual = e.nome + "(" + e.texto + ")";
+        } else if (e.tipo == T::Leitura) {
+            lidos.append(e.bytes.begin(), e.bytes.end());
+        } else if (e.tipo == T::Bloco) {
+            atual += " block[" + lidos.substr(0, std::size_t(e.valor)) + "]";
+            lidos.erase(0, std::size_t(e.valor));
+        } else if (e.tipo == T::Retorno && e.nome != "VEL_Erro") {
+            v.push_back(atual + " = " + std::to_string(e.valor) + " code " + std::to_string(e.codigo));
+        }
+    }
+    return v;
+}
+
+const char* const Recibo =
+    "AbreCupomFiscal 1\n"
+    "Desc1Lin6Dig TA 7891 0 2 250 0 \"PAO FRANCES\" 1\n"
+    "Desc1Lin6Dig F 2001 0 1 450 0 \"REFRIGERANTE\" 1\n"
+    "Totaliza 1 100 1\n"
+    "DescFormPag A 2000 \"\" 1\n"
+    "IdentConsum \"CPF 123.456.789-09\" 1\n"
+    "FechaCupom \"OBRIGADO\" 1\n"
+    "LeituraX 2\n";
+
+class Rastro : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        pasta = fs::temp_directory_path() / ("kt772rastro." + std::to_string(getpid()));
+        fs::remove_all(pasta);
+        fs::create_directories(pasta);
+        std::ofstream(pasta / "recibo.txt") << Recibo;
+    }
+    void TearDown() override { fs::remove_all(pasta); }
+
+    fs::path pasta;
+};
+
+TEST_F(Rastro, SwitchedOnByTheVariableWithCOMnThroughTheVariableToo)
+{
+    Emulador emulador(LinkUnico(), {});
+    ASSERT_TRUE(emulador.pronto()) << emulador.registro();
+    const fs::path arquivo = pasta / "rastro.txt";
+    const Saida s = Executa("KT772_RASTRO=" + arquivo.string() + " KT772_COM3=" + LinkUnico(),
+                            "-p COM3:9600,n,8,1 LeIdent 1");
+    ASSERT_EQ(s.status, 0) << s.texto;
+
+    struct stat st {};
+    ASSERT_EQ(stat(arquivo.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    const auto e = Le(arquivo);
+    std::vector<std::string> portas;
+    for (const auto& x : e) {
+        if (x.tipo == kt772rastro::TipoEvento::Porta) portas.push_back(x.nome + " " + x.texto);
+    }
+    EXPECT_EQ(portas, std::vector<std::string>{"COM3 " + LinkUnico()});
+    const auto efeitos = Efeitos(e);
+    ASSERT_GE(efeitos.size(), 2u);
+    EXPECT_EQ(efeitos[0], "VEL_AbreSerial(\"COM3:9600,n,8,1\") = 1 code 0");
+    EXPECT_EQ(efeitos[1].rfind("VEL_LeIdent('1') block[", 0), 0u) << efeitos[1];
+}
+
+TEST_F(Rastro, SettingsFileBesideACopyOfTheLibraryMapsThePortAndTraces)
+{
+    Emulador emulador(LinkUnico(), {});
+    ASSERT_TRUE(emulador.pronto()) << emulador.registro();
+    fs::copy_file(fs::canonical(KT772_BIBLIOTECA), pasta / "libKT772_32.so");
+    std::ofstream(pasta / "KT772_32.ini") << "\xEF\xBB\xBF; installed by the shop's installer\r\n"
+                                             "[rastro]\r\narquivo = rastro.txt\r\n"
+                                             "[portas]\r\nCOM3 = " + LinkUnico() + "\r\nnonsense\r\n";
+    const Saida s = Executa("-u KT772_RASTRO", "--library " + (pasta / "libKT772_32.so").string() +
+                                                   " -p COM3:9600,n,8,1 LeIdent 1");
+    ASSERT_EQ(s.status, 0) << s.texto;
+
+    const auto e = Le(pasta / "rastro.txt");
+    std::vector<std::string> notas;
+    for (const auto& x : e) {
+        if (x.tipo == kt772rastro::TipoEvento::Nota) notas.push_back(x.texto);
+    }
+    EXPECT_EQ(notas, (std::vector<std::string>{"settings " + (pasta / "KT772_32.ini").string(),
+                                               "skipped KT772_32.ini:6: not a key=value line"}));
+    const auto efeitos = Efeitos(e);
+    ASSERT_FALSE(efeitos.empty());
+    EXPECT_EQ(efeitos[0], "VEL_AbreSerial(\"COM3:9600,n,8,1\") = 1 code 0");
+}
+
+// The virtual printer, fed the shop's trace, answers as the shop's printer did:
+// the same blocks to the same calls.
+TEST_F(Rastro, AReceiptsTraceReplayedGivesTheSameBlocksToTheSameCalls)
+{
+    const fs::path loja = pasta / "loja.txt", bancada = pasta / "bancada.txt";
+    {
+        Emulador emulador(LinkUnico(), {"--fault", "split:2@LeituraX"});
+        ASSERT_TRUE(emulador.pronto()) << emulador.registro();
+        const Saida s = Executa("KT772_RASTRO=" + loja.string(),
+                                "-p " + emulador.configuracao() + " -f " + (pasta / "recibo.txt").string());
+        ASSERT_EQ(s.status, 0) << s.texto;
+    }
+    {
+        Emulador emulador(LinkUnico(1), {"--replay", loja.string()});
+        ASSERT_TRUE(emulador.pronto()) << emulador.registro();
+        const Saida s = Executa("KT772_RASTRO=" + bancada.string(),
+                                "-p " + emulador.configuracao() + " -f " + (pasta / "recibo.txt").string());
+        ASSERT_EQ(s.status, 0) << s.texto;
+    }
+    auto original = Efeitos(Le(loja)), reproduzido = Efeitos(Le(bancada));
+    // The port's own name differs between the two runs.
+    ASSERT_FALSE(original.empty());
+    ASSERT_FALSE(reproduzido.empty());
+    original.erase(original.begin());
+    reproduzido.erase(reproduzido.begin());
+    ASSERT_EQ(reproduzido.size(), original.size());
+    for (std::size_t i = 0; i < original.size(); ++i) EXPECT_EQ(reproduzido[i], original[i]) << "call " << i;
+    std::size_t blocos = 0;
+    for (const std::string& l : original) blocos += l.find(" block[") != std::string::npos;
+    EXPECT_GE(blocos, 8u);
+}
+
+TEST_F(Rastro, ToolPrintsTheTraceAsATimeline)
+{
+    const fs::path arquivo = pasta / "rastro.txt";
+    {
+        Emulador emulador(LinkUnico(), {"--fault", "delay:1200@LeIdent", "--fault", "hangup@LeituraX"});
+        ASSERT_TRUE(emulador.pronto()) << emulador.registro();
+        std::ofstream(pasta / "duas.txt") << "LeIdent 1\nLeituraX 2\n";
+        Executa("KT772_RASTRO=" + arquivo.string(),
+                "-p " + emulador.configuracao() + " -f " + (pasta / "duas.txt").string());
+    }
+    const Saida s = Executa("", "rastro " + arquivo.string());
+    ASSERT_EQ(s.status, 0) << s.texto;
+    // One line a call, with its result and time; the slow one marked.
+    EXPECT_TRUE(std::regex_search(s.texto, std::regex(R"(\d\d:\d\d:\d\d\.\d{3}  VEL_LeIdent\('1'\) = 1  1\d{3} ms  SLOW\n)")))
+        << s.texto;
+    // Under it, the frame by command name and the reply.
+    EXPECT_TRUE(std::regex_search(s.texto, std::regex(R"(\n +> LeIdent  2 bytes  1b [0-9a-f]{2}  \|\..\|\n +< \d+ bytes at 1\d{3} ms)")))
+        << s.texto;
+    // A failure without a code, by the system's reason.
+    EXPECT_TRUE(std::regex_search(s.texto, std::regex(R"(VEL_LeituraX\('2'\) = -1  read failed: Input/output error  \d+ ms\n)")))
+        << s.texto;
+
+    std::ofstream(pasta / "lixo.txt") << "# kt772 trace 1: process 1\nnot a line\n";
+    const Saida r = Executa("", "rastro " + (pasta / "lixo.txt").string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.texto.find("line 2: no time stamp"), std::string::npos) << r.texto;
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+// The trace as a timeline: one line per call (its result, the code by name,
+// how long it took, "SLOW" past ChamadaLentaMs), and under it the frames by
+// command name, the replies, the blocks and the failures.
+#include "Rastro.h"
+
+#include <fstream>
+#include <vector>
+
+#include "LeRastro.h"
+#include "TabelaComandos.h"
+#include "link/TabelaErros.h"
+
+namespace kt772cli {
+namespace {
+
+using kt772rastro::Evento;
+using kt772rastro::TipoEvento;
+
+std::string Hora(int64_t ms)
+{
+    const int64_t dia = ((ms % 86400000) + 86400000) % 86400000;
+    char t[16];
+    std::snprintf(t, sizeof t, "%02lld:%02lld:%02lld.%03lld", (long long)(dia / 3600000), (long long)(dia / 60000 % 60),
+                  (long long)(dia / 1000 % 60), (long long)(dia % 1000));
+    return t;
+}
+
+std::string Texto(const std::vector<uint8_t>& b, std::size_t maximo = 48)
+{
+    std::string s = "|";
+    for (std::size_t i = 0; i < b.size() && i < maximo; ++i) s += b[i] >= 0x20 && b[i] <= 0x7E ? char(b[i]) : '.';
+    s += b.size() > maximo ? "...|" : "|";
+    return s;
+}
+
+std::string Hexa(const std::vector<uint8_t>& b, std::size_t maximo = 16)
+{
+    std::string s;
+    char x[4];
+    for (std::size_t i = 0; i < b.size() && i < maximo; ++i) {
+        std::snprintf(x, sizeof x, "%s%02x", i ? " " : "", b[i]);
+        s += x;
+    }
+    if (b.size() > maximo) s += " ...";
+    return s;
+}
+
+std::string NomeComando(const std::vector<uint8_t>& quadro)
+{
+    bool precisaMais = false;
+    const kt772emu::Comando* c = kt772emu::ProcuraComando(quadro.data(), quadro.size(), precisaMais);
+    return c != nullptr ? c->nome : "unknown command";
+}
+
+std::string NomeCodigo(int64_t codigo)
+{
+    const kt772::DescricaoErro* d = kt772::ProcuraErro(static_cast<int32_t>(codigo));
+    if (d != nullptr) return d->nome;
+    char t[16];
+    std::snprintf(t, sizeof t, "0x%08llx", (unsigned long long)(codigo & 0xFFFFFFFF));
+    return t;
+}
+
+} // namespace
+
+int ImprimeRastro(const std::string& caminho, std::FILE* saida)
+{
+    std::ifstream f(caminho);
+    if (!f) {
+        std::fprintf(stderr, "kt772: cannot read %s\n", caminho.c_str());
+        return 1;
+    }
+    std::string primeira;
+    std::getline(f, primeira);
+    if (!kt772rastro::EhRastro(primeira)) {
+        std::fprintf(stderr, "kt772: %s is not a trace of the library (no \"# kt772 trace\" line)\n", caminho.c_str());
+        return 1;
+    }
+    f.seekg(0);
+    std::vector<Evento> eventos;
+    std::string erro;
+    if (!kt772rastro::LeRastro(f, eventos, erro)) {
+        std::fprintf(stderr, "kt772: %s %s\n", caminho.c_str(), erro.c_str());
+        return 1;
+    }
+
+    // The details of a call are printed under its line, which needs its result.
+    std::vector<std::string> detalhes;
+    std::string chamada;
+    int64_t inicio = 0, codigoAntes = 0;
+    std::string falhaSistema;
+    const std::string recuo = "              ";
+    for (const Evento& e : eventos) {
+        switch (e.tipo) {
+        case TipoEvento::Chamada:
+            chamada = e.nome + "(" + e.texto + ")";
+            inicio = e.instante;
+            detalhes.clear();
+            falhaSistema.clear();
+            break;
+        case TipoEvento::Retorno: {
+            std::string l = Hora(inicio) + "  " + chamada + " = " + std::to_string(e.valor);
+            if (e.valor == -1) {
+                if (e.codigo != codigoAntes) l += "  " + NomeCodigo(e.codigo);
+                else if (!falhaSistema.empty()) l += "  " + falhaSistema;
+                else l += "  (no code stored)";
+            }
+            l += "  " + std::to_string(e.duracao) + " ms";
+            if (e.duracao >= ChamadaLentaMs) l += "  SLOW";
+            std::fprintf(saida, "%s\n", l.c_str());
+            for (const std::string& d : detalhes) std::fprintf(saida, "%s%s\n", recuo.c_str(), d.c_str());
+            codigoAntes = e.codigo;
+            chamada.clear();
+            detalhes.clear();
+            break;
+        }
+        case TipoEvento::Escrita:
+            if (e.bytes.empty()) detalhes.push_back("> nothing written");
+            else detalhes.push_back("> " + NomeComando(e.bytes) + "  " + std::to_string(e.bytes.size()) + " bytes  " +
+                                    Hexa(e.bytes) + "  " + Texto(e.bytes));
+            break;
+        case TipoEvento::Leitura:
+            detalhes.push_back("< " + std::to_string(e.bytes.size()) + " bytes at " + std::to_string(e.valor) + " ms  " +
+                               Texto(e.bytes));
+            break;
+        case TipoEvento::Bloco:
+            detalhes.push_back("  block of " + std::to_string(e.valor) + " bytes queued");
+            break;
+        case TipoEvento::TempoEsgotado:
+            detalhes.push_back("! no end of reply after " + std::to_string(e.valor) + " ms (" +
+                               std::to_string(e.codigo) + " polls)");
+            break;
+        case TipoEvento::Falha:
+            falhaSistema = e.nome + " failed: " + e.texto;
+            detalhes.push_back("! " + falhaSistema + " (" + std::to_string(e.valor) + ")");
+            break;
+        case TipoEvento::Porta:
+            detalhes.push_back("port " + e.nome + " is " + e.texto);
+            break;
+        case TipoEvento::Nota:
+            std::fprintf(saida, "%s  %s\n", Hora(e.instante).c_str(), e.texto.c_str());
+            break;
+        }
+    }
+    // A call the trace ends in the middle of (the application stopped, or crashed).
+    if (!chamada.empty()) {
+        std::fprintf(saida, "%s  %s  (no return: the trace ends here)\n", Hora(inicio).c_str(), chamada.c_str());
+        for (const std::string& d : detalhes) std::fprintf(saida, "%s%s\n", recuo.c_str(), d.c_str());
+    }
+    return 0;
+}
+
+} // namespace kt772cli
