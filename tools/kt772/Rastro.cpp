@@ -49,7 +49,7 @@ std::string NomeComando(const std::vector<uint8_t>& quadro)
 {
     bool precisaMais = false;
     const kt772emu::Comando* c = kt772emu::ProcuraComando(quadro.data(), quadro.size(), precisaMais);
-    return c != nullptr ? c->nome : "unknown command";
+    return c != nullptr ? c->nome() : "unknown command";
 }
 
 std::string NomeCodigo(int64_t codigo)
