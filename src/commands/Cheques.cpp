@@ -1,39 +1,10 @@
 // Cheques: channel, the fields of a cheque, its information and table, and the
 // bank table of the printer.
-#include "commands/TextoTerminado.h"
 #include "fields/Quadro.h"
 #include "Internas.h"
 #include "kt772.h"
 
-using namespace kt772;
-
-namespace {
-
-// Commands whose one field is a run of decimal digits, right-aligned and
-// '0'-filled.
-struct CampoDigitos {
-    uint8_t comando;
-    uint32_t largura;
-    int32_t codigo;
-};
-
-constexpr CampoDigitos Banco{0x62, 3, KT772_ERRO_NUMERO};
-constexpr CampoDigitos Valor{0x76, 12, KT772_ERRO_NUMERO};          // 12 digits, no comma
-constexpr CampoDigitos CorrecaoBanco{0x67, 29, KT772_ERRO_DIGITOS};
-
-int32_t EnviaDigitos(const CampoDigitos& comando, const char* digitos, char modo)
-{
-    return Quadro(comando.comando)
-        .numero(digitos, comando.largura, comando.codigo)
-        .envia(modo);
-}
-
-constexpr TextoTerminado Cidade{0x63, 25, 0xFF};
-constexpr TextoTerminado Favorecido{0x66, 65, 0xFF};
-constexpr uint8_t ComandoTexto = 0x74;   // its terminator is the caller's
-constexpr uint32_t MaximoTexto = 240;
-
-} // namespace
+using kt772::Quadro;
 
 int32_t kt772::ChqCanal(char canal, char ModoResposta)
 {
@@ -44,12 +15,16 @@ int32_t kt772::ChqCanal(char canal, char ModoResposta)
 
 int32_t kt772::ChqBanco(const char* banco, char ModoResposta)
 {
-    return EnviaDigitos(Banco, banco, ModoResposta);
+    return Quadro(0x62)
+        .numero(banco, 3, KT772_ERRO_NUMERO)
+        .envia(ModoResposta);
 }
 
 int32_t kt772::ChqCidade(const char* cidade, char ModoResposta)
 {
-    return EnviaTextoTerminado(Cidade, cidade, ModoResposta);
+    return Quadro(0x63)
+        .textoLivre(cidade, 25, 0xFF, KT772_ERRO_TEXTO_COMANDO)
+        .envia(ModoResposta);
 }
 
 int32_t kt772::ChqData(const char* data, char ModoResposta)
@@ -61,18 +36,25 @@ int32_t kt772::ChqData(const char* data, char ModoResposta)
 
 int32_t kt772::ChqFavorecido(const char* favorecido, char ModoResposta)
 {
-    return EnviaTextoTerminado(Favorecido, favorecido, ModoResposta);
+    return Quadro(0x66)
+        .textoLivre(favorecido, 65, 0xFF, KT772_ERRO_TEXTO_COMANDO)
+        .envia(ModoResposta);
 }
 
 int32_t kt772::ChqValor(const char* valor, char ModoResposta)
 {
-    return EnviaDigitos(Valor, valor, ModoResposta);
+    // 12 digits, no comma.
+    return Quadro(0x76)
+        .numero(valor, 12, KT772_ERRO_NUMERO)
+        .envia(ModoResposta);
 }
 
 int32_t kt772::ChqTexto(const char* texto, int32_t terminador, char ModoResposta)
 {
-    const TextoTerminado comando{ComandoTexto, MaximoTexto, static_cast<uint8_t>(terminador)};
-    return EnviaTextoTerminado(comando, texto, ModoResposta);
+    // The terminator is the caller's.
+    return Quadro(0x74)
+        .textoLivre(texto, 240, static_cast<uint8_t>(terminador), KT772_ERRO_TEXTO_COMANDO)
+        .envia(ModoResposta);
 }
 
 int32_t kt772::ChqLeInfo(char ModoResposta)
@@ -98,7 +80,9 @@ int32_t kt772::ChqCarregaBancos(const char* tabela, int32_t comprimento,
 
 int32_t kt772::ChqCorrigeBanco(const char* entrada, char ModoResposta)
 {
-    return EnviaDigitos(CorrecaoBanco, entrada, ModoResposta);
+    return Quadro(0x67)
+        .numero(entrada, 29, KT772_ERRO_DIGITOS)
+        .envia(ModoResposta);
 }
 
 int32_t kt772::ChqLeTabCheques(char ModoResposta)

@@ -6,34 +6,10 @@
 
 using kt772::Quadro;
 
-// The queries that take nothing but the mode: two fixed bytes each. Every one
-// starts with 0x1B but the status query, which the printer takes as 0x1D 0xFF.
-#define KT772_CONSULTAS_FIXAS(X) \
-    X(LeModelo,         0x1B, 0xC3) \
-    X(LeVersao,         0x1B, 0xC7) \
-    X(LeDataMF,         0x1B, 0xDD) \
-    X(LeConfig,         0x1B, 0xE5) \
-    X(LeRelogio,        0x1B, 0xE6) \
-    X(LeAliquotas,      0x1B, 0xE7) \
-    X(LeCliche,         0x1B, 0xE8) \
-    X(LeIdent,          0x1B, 0xEC) \
-    X(LeMensPer,        0x1B, 0xEE) \
-    X(LeEstadoDoc,      0x1B, 0xEF) \
-    X(LeRegsFiscais,    0x1B, 0xF0) \
-    X(LeRegsNaoFiscais, 0x1B, 0xF4) \
-    X(LeDatasFiscais,   0x1B, 0xFA) \
-    X(LeStatus,         0x1D, 0xFF)
-
-#define KT772_DEFINE_CONSULTA(nome, primeiro, segundo)                        \
-    int32_t kt772::nome(char ModoResposta)                                   \
-    {                                                                         \
-        return Quadro::Bytes({primeiro, segundo}).envia(ModoResposta);        \
-    }
-
-KT772_CONSULTAS_FIXAS(KT772_DEFINE_CONSULTA)
-
-#undef KT772_DEFINE_CONSULTA
-#undef KT772_CONSULTAS_FIXAS
+int32_t kt772::LeModelo(char ModoResposta)
+{
+    return Quadro(0xC3).envia(ModoResposta);
+}
 
 int32_t kt772::LeBlocoMF(const char* endereco, char ModoResposta)
 {
@@ -49,9 +25,75 @@ int32_t kt772::LeBlocoMT(const char* endereco, char ModoResposta)
         .envia(ModoResposta);
 }
 
+int32_t kt772::LeVersao(char ModoResposta)
+{
+    return Quadro(0xC7).envia(ModoResposta);
+}
+
+int32_t kt772::LeDataMF(char ModoResposta)
+{
+    return Quadro(0xDD).envia(ModoResposta);
+}
+
+int32_t kt772::LeConfig(char ModoResposta)
+{
+    return Quadro(0xE5).envia(ModoResposta);
+}
+
+int32_t kt772::LeRelogio(char ModoResposta)
+{
+    return Quadro(0xE6).envia(ModoResposta);
+}
+
+int32_t kt772::LeAliquotas(char ModoResposta)
+{
+    return Quadro(0xE7).envia(ModoResposta);
+}
+
+int32_t kt772::LeCliche(char ModoResposta)
+{
+    return Quadro(0xE8).envia(ModoResposta);
+}
+
+int32_t kt772::LeIdent(char ModoResposta)
+{
+    return Quadro(0xEC).envia(ModoResposta);
+}
+
+int32_t kt772::LeMensPer(char ModoResposta)
+{
+    return Quadro(0xEE).envia(ModoResposta);
+}
+
+int32_t kt772::LeEstadoDoc(char ModoResposta)
+{
+    return Quadro(0xEF).envia(ModoResposta);
+}
+
+int32_t kt772::LeRegsFiscais(char ModoResposta)
+{
+    return Quadro(0xF0).envia(ModoResposta);
+}
+
+int32_t kt772::LeRegsNaoFiscais(char ModoResposta)
+{
+    return Quadro(0xF4).envia(ModoResposta);
+}
+
+int32_t kt772::LeDatasFiscais(char ModoResposta)
+{
+    return Quadro(0xFA).envia(ModoResposta);
+}
+
 int32_t kt772::LeInfoUser(const char* item, char ModoResposta)
 {
     return Quadro(0xFB)
         .numero(item, 2, KT772_ERRO_DIGITOS)
         .envia(ModoResposta);
+}
+
+// The status query is the printer's own two bytes, without the escape byte.
+int32_t kt772::LeStatus(char ModoResposta)
+{
+    return Quadro::Bytes({0x1D, 0xFF}).envia(ModoResposta);
 }

@@ -11,39 +11,7 @@ using kt772::Quadro;
 
 namespace {
 
-// VEL_AbreCNFV and VEL_Estorno send the same frame: two letters, a 6-digit and
-// a 12-digit number. They differ in the command byte, in whether the second
-// letter may be '0', and in the codes they report.
-struct QuadroDuasLetras {
-    uint8_t comando;
-    bool segundaPodeSerZero;
-    int32_t erroPrimeira;
-    int32_t erroSegunda;
-    int32_t erroNumero;
-    int32_t erroValor;
-};
-
-constexpr QuadroDuasLetras AberturaCNFV{
-    0xDB, true,
-    KT772_ERRO_LETRA, KT772_ERRO_LETRA_OU_TIPO, KT772_ERRO_NUMERO_SEIS_DIGITOS, KT772_ERRO_VALOR_DOZE_DIGITOS};
-constexpr QuadroDuasLetras EstornoCNF{
-    0xF8, false,
-    KT772_ERRO_LETRA_OU_TIPO, KT772_ERRO_LETRA_OU_TIPO, KT772_ERRO_VALOR_DOZE_DIGITOS, KT772_ERRO_VALOR_DOZE_DIGITOS};
-
-constexpr bool LetraAteP(char c) { return c >= 'A' && c <= 'P'; }
 constexpr bool TipoCNF(char c) { return c == '+' || c == '-' || c == 'V'; }
-
-int32_t EnviaDuasLetras(const QuadroDuasLetras& forma, char letra1, char letra2, const char* numero,
-                        const char* valor, char ModoResposta)
-{
-    const bool segundaAceita = LetraAteP(letra2) || (forma.segundaPodeSerZero && letra2 == '0');
-    return Quadro(forma.comando)
-        .letra(letra1, 'A', 'P', forma.erroPrimeira)
-        .exige(segundaAceita, forma.erroSegunda).caractere(letra2)
-        .numero(numero, 6, forma.erroNumero)
-        .numero(valor, 12, forma.erroValor)
-        .envia(ModoResposta);
-}
 
 } // namespace
 
@@ -59,13 +27,26 @@ int32_t kt772::CriaCNF(char tipo, const char* nome, char ModoResposta)
 int32_t kt772::AbreCNFV(char letra1, char letra2, const char* numero,
                        const char* valor, char ModoResposta)
 {
-    return EnviaDuasLetras(AberturaCNFV, letra1, letra2, numero, valor, ModoResposta);
+    // The second letter may also be '0'.
+    return Quadro(0xDB)
+        .letra(letra1, 'A', 'P', KT772_ERRO_LETRA)
+        .exige(letra2 == '0' || (letra2 >= 'A' && letra2 <= 'P'), KT772_ERRO_LETRA_OU_TIPO)
+        .caractere(letra2)
+        .numero(numero, 6, KT772_ERRO_NUMERO_SEIS_DIGITOS)
+        .numero(valor, 12, KT772_ERRO_VALOR_DOZE_DIGITOS)
+        .envia(ModoResposta);
 }
 
 int32_t kt772::Estorno(char letra1, char letra2, const char* numero,
                       const char* valor, char ModoResposta)
 {
-    return EnviaDuasLetras(EstornoCNF, letra1, letra2, numero, valor, ModoResposta);
+    // The frame of VEL_AbreCNFV without the second letter's '0', and codes of its own.
+    return Quadro(0xF8)
+        .letra(letra1, 'A', 'P', KT772_ERRO_LETRA_OU_TIPO)
+        .letra(letra2, 'A', 'P', KT772_ERRO_LETRA_OU_TIPO)
+        .numero(numero, 6, KT772_ERRO_VALOR_DOZE_DIGITOS)
+        .numero(valor, 12, KT772_ERRO_VALOR_DOZE_DIGITOS)
+        .envia(ModoResposta);
 }
 
 int32_t kt772::AbreCNFNV(char letra, char opcao, const char* campoOpcao,

@@ -1,18 +1,15 @@
 // Peripherals: authentication slip, paper cutter, cash drawer.
-#include "commands/TextoTerminado.h"
 #include "fields/Quadro.h"
 #include "Internas.h"
 #include "kt772.h"
 
-using namespace kt772;
-
-namespace {
-constexpr TextoTerminado Autenticacao{0x59, 13, 0x0A};
-}
+using kt772::Quadro;
 
 int32_t kt772::Autentica(const char* texto, char ModoResposta)
 {
-    return EnviaTextoTerminado(Autenticacao, texto, ModoResposta);
+    return Quadro(0x59)
+        .textoLivre(texto, 13, 0x0A, KT772_ERRO_TEXTO_COMANDO)
+        .envia(ModoResposta);
 }
 
 // The cutter and the drawer answer nothing worth keeping: they are written

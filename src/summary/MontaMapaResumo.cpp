@@ -41,7 +41,6 @@ constexpr const char* EnderecoBlocoData = "26";
 constexpr uint32_t PosicaoDiaBCD = 254;
 constexpr uint32_t PosicaoMesBCD = 255;
 constexpr uint32_t PosicaoAnoBCD = 256;
-constexpr char QuadroDatasFiscais[] = {0x1B, static_cast<char>(0xFA)};
 constexpr uint32_t PosicaoDiaTexto = 1;
 constexpr uint32_t PosicaoMesTexto = 3;
 constexpr uint32_t PosicaoAnoTexto = 5;
@@ -68,7 +67,7 @@ static_assert(QuantidadeRegistrosMF * TamanhoRegistroMF <= TamanhoAreaMF);
 static_assert(PosicaoInfoRegistroMF + LarguraInfoUsuario == TamanhoRegistroMF);
 
 // User information (1.20): item "00", reply offsets 1-96.
-constexpr char QuadroInfoUsuario[] = {0x1B, static_cast<char>(0xFB), '0', '0'};
+constexpr const char* ItemInfoUsuario = "00";
 constexpr uint32_t PosicaoInfoResposta = 1;
 
 // Counter: non-fiscal registers reply offsets 41-44. It wraps within its
@@ -405,7 +404,7 @@ int32_t kt772::MontaMapaResumo(void)
         EscreveData(registro, DecodificaBCD(area[PosicaoDiaBCD]), DecodificaBCD(area[PosicaoMesBCD]),
                     DecodificaBCD(area[PosicaoAnoBCD]));
     } else {
-        Envia(QuadroDatasFiscais, sizeof QuadroDatasFiscais, ModoUmBloco);
+        LeDatasFiscais(ModoUmBloco);
         TomaResposta(area, MaximoResposta);
         EscreveData(registro, ExtraiNumero(area.data() + PosicaoDiaTexto, LarguraDataTexto),
                     ExtraiNumero(area.data() + PosicaoMesTexto, LarguraDataTexto),
@@ -425,7 +424,7 @@ int32_t kt772::MontaMapaResumo(void)
     if (versao == VersaoIF::V110) {
         LeInfoUsuarioMF(registro, area);
     } else {
-        Envia(QuadroInfoUsuario, sizeof QuadroInfoUsuario, ModoUmBloco);
+        LeInfoUser(ItemInfoUsuario, ModoUmBloco);
         TomaResposta(area, MaximoResposta);
         CopiaInfoUsuario(registro, area.data() + PosicaoInfoResposta);
     }
