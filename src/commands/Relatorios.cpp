@@ -72,7 +72,7 @@ int32_t kt772::Retrans(char seletor, char ModoResposta)
         .envia(ModoResposta);
 }
 
-// The one command without the escape byte.
+// The head is moved back by the one byte 0x08, without the escape byte.
 int32_t kt772::RecuaCabeca(char ModoResposta)
 {
     return Quadro::Bytes({0x08}).envia(ModoResposta);
