@@ -16,9 +16,8 @@ namespace {
 struct CasoData {
     const char* nome;
     char formato;
-    const char* texto;       // nullptr: absent
-    int32_t codigo;          // 0: accepted
-    std::string_view campo;  // on success
+    const char* texto;  // nullptr: absent
+    Esperado esperado;
 };
 
 void PrintTo(const CasoData& c, std::ostream* os) { *os << c.nome; }
@@ -28,81 +27,81 @@ constexpr int32_t Formato = KT772_ERRO_FORMATO_DATA;
 
 const CasoData CasosData[] = {
     // DDMMYY
-    {"f0_fim_de_ano", '0', "311299", 0, "311299"sv},
-    {"f0_abril_31", '0', "310499", Data, ""sv},
-    {"f0_junho_30", '0', "300699", 0, "300699"sv},
-    {"f0_dia_zero", '0', "001299", Data, ""sv},
-    {"f0_mes_treze", '0', "011399", Data, ""sv},
-    {"f0_mes_zero", '0', "010099", Data, ""sv},
-    {"f0_bissexto_00", '0', "290200", 0, "290200"sv},
-    {"f0_nao_bissexto_01", '0', "290201", Data, ""sv},
-    {"f0_fevereiro_28", '0', "280201", 0, "280201"sv},
-    {"f0_fevereiro_30_bissexto", '0', "300204", Data, ""sv},
-    {"f0_ano_quatro_digitos_corta", '0', "01022003", 0, "010220"sv},
-    {"f0_resto_ignorado", '0', "311299xyz", 0, "311299"sv},
-    {"f0_barras", '0', "01/02/03", Data, ""sv},
-    {"f0_curto", '0', "31129", Data, ""sv},
-    {"f0_sem_ano", '0', "3112", Data, ""sv},
-    {"f0_byte_alto_no_dia", '0', "\xB1" "10203", Data, ""sv},
-    {"f0_vazio", '0', "", Data, ""sv},
-    {"f0_ausente", '0', nullptr, Data, ""sv},
+    {"Layout0_EndOfYear", '0', "311299", Escreve("311299"sv)},
+    {"Layout0_April31", '0', "310499", Recusa(Data)},
+    {"Layout0_June30", '0', "300699", Escreve("300699"sv)},
+    {"Layout0_DayZero", '0', "001299", Recusa(Data)},
+    {"Layout0_MonthThirteen", '0', "011399", Recusa(Data)},
+    {"Layout0_MonthZero", '0', "010099", Recusa(Data)},
+    {"Layout0_LeapYear00", '0', "290200", Escreve("290200"sv)},
+    {"Layout0_NoLeapYear01", '0', "290201", Recusa(Data)},
+    {"Layout0_February28", '0', "280201", Escreve("280201"sv)},
+    {"Layout0_February30InALeapYear", '0', "300204", Recusa(Data)},
+    {"Layout0_FourDigitYearIsCut", '0', "01022003", Escreve("010220"sv)},
+    {"Layout0_RestIgnored", '0', "311299xyz", Escreve("311299"sv)},
+    {"Layout0_Slashes", '0', "01/02/03", Recusa(Data)},
+    {"Layout0_Short", '0', "31129", Recusa(Data)},
+    {"Layout0_NoYear", '0', "3112", Recusa(Data)},
+    {"Layout0_HighByteInTheDay", '0', "\xB1" "10203", Recusa(Data)},
+    {"Layout0_Empty", '0', "", Recusa(Data)},
+    {"Layout0_Absent", '0', nullptr, Recusa(Data)},
     // DDMMYYYY
-    {"f1_bissexto", '1', "29022004", 0, "29022004"sv},
-    {"f1_nao_bissexto", '1', "29022003", Data, ""sv},
-    {"f1_antes_de_1990", '1', "01011989", Data, ""sv},
-    {"f1_1990", '1', "01011990", 0, "01011990"sv},
-    {"f1_sem_limite_superior", '1', "31129999", 0, "31129999"sv},
-    {"f1_ano_curto", '1', "010203", Data, ""sv},
-    {"f1_ano_com_tres_digitos", '1', "0101199", Data, ""sv},
-    {"f1_letra_no_ano", '1', "0101199a", Data, ""sv},
+    {"Layout1_LeapYear", '1', "29022004", Escreve("29022004"sv)},
+    {"Layout1_NoLeapYear", '1', "29022003", Recusa(Data)},
+    {"Layout1_Before1990", '1', "01011989", Recusa(Data)},
+    {"Layout1_1990", '1', "01011990", Escreve("01011990"sv)},
+    {"Layout1_NoUpperBound", '1', "31129999", Escreve("31129999"sv)},
+    {"Layout1_ShortYear", '1', "010203", Recusa(Data)},
+    {"Layout1_ThreeDigitYear", '1', "0101199", Recusa(Data)},
+    {"Layout1_LetterInTheYear", '1', "0101199a", Recusa(Data)},
     // DDMMYYhhmmss
-    {"f2_ultimo_segundo", '2', "010203235959", 0, "010203235959"sv},
-    {"f2_meia_noite", '2', "010203000000", 0, "010203000000"sv},
-    {"f2_hora_24", '2', "010203240000", Data, ""sv},
-    {"f2_minuto_60", '2', "010203126000", Data, ""sv},
-    {"f2_segundo_60", '2', "010203125960", Data, ""sv},
-    {"f2_sem_segundos", '2', "01020312", Data, ""sv},
-    {"f2_segundos_pela_metade", '2', "01020312595", Data, ""sv},
-    {"f2_data_errada", '2', "310403120000", Data, ""sv},
+    {"Layout2_LastSecond", '2', "010203235959", Escreve("010203235959"sv)},
+    {"Layout2_Midnight", '2', "010203000000", Escreve("010203000000"sv)},
+    {"Layout2_Hour24", '2', "010203240000", Recusa(Data)},
+    {"Layout2_Minute60", '2', "010203126000", Recusa(Data)},
+    {"Layout2_Second60", '2', "010203125960", Recusa(Data)},
+    {"Layout2_NoSeconds", '2', "01020312", Recusa(Data)},
+    {"Layout2_HalfTheSeconds", '2', "01020312595", Recusa(Data)},
+    {"Layout2_WrongDate", '2', "310403120000", Recusa(Data)},
     // DDMMYYYYhhmmss
-    {"f3_completo", '3', "01022003235959", 0, "01022003235959"sv},
-    {"f3_resto_ignorado", '3', "0102200323595912", 0, "01022003235959"sv},
-    {"f3_antes_de_1990", '3', "01011989000000", Data, ""sv},
-    {"f3_segundos_faltando", '3', "0102200323595", Data, ""sv},
-    {"f3_hora_25", '3', "01022003250000", Data, ""sv},
+    {"Layout3_Complete", '3', "01022003235959", Escreve("01022003235959"sv)},
+    {"Layout3_RestIgnored", '3', "0102200323595912", Escreve("01022003235959"sv)},
+    {"Layout3_Before1990", '3', "01011989000000", Recusa(Data)},
+    {"Layout3_SecondsMissing", '3', "0102200323595", Recusa(Data)},
+    {"Layout3_Hour25", '3', "01022003250000", Recusa(Data)},
     // Unknown layout: reached only after a valid two-digit-year date.
-    {"formato_x_data_boa", 'X', "010203", Formato, ""sv},
-    {"formato_4_data_boa", '4', "010203", Formato, ""sv},
-    {"formato_byte_alto", '\xB0', "010203", Formato, ""sv},
-    {"formato_x_dia_32", 'X', "320203", Data, ""sv},
-    {"formato_x_sem_ano", 'X', "0102", Data, ""sv},
-    {"formato_x_ausente", 'X', nullptr, Data, ""sv},
+    {"LayoutX_GoodDate", 'X', "010203", Recusa(Formato)},
+    {"Layout4_GoodDate", '4', "010203", Recusa(Formato)},
+    {"LayoutHighByte_GoodDate", '\xB0', "010203", Recusa(Formato)},
+    {"LayoutX_Day32", 'X', "320203", Recusa(Data)},
+    {"LayoutX_NoYear", 'X', "0102", Recusa(Data)},
+    {"LayoutX_Absent", 'X', nullptr, Recusa(Data)},
 };
 
-class FormataDataHoraTeste : public ::testing::TestWithParam<CasoData> {};
+class DateFieldCase : public ::testing::TestWithParam<CasoData> {};
 
-TEST_P(FormataDataHoraTeste, EscreveOuRecusa)
+TEST_P(DateFieldCase, WritesItsFieldOrRefuses)
 {
     const CasoData& c = GetParam();
     Area a;
     PreparaRegistro();
     const int32_t r = FormataDataHora(c.formato, a.campo(), c.texto);
-    if (c.codigo == 0) {
+    if (c.esperado.aceito()) {
         EXPECT_EQ(r, 1);
-        EXPECT_EQ(a.conteudo(c.campo.size()), c.campo);
+        EXPECT_EQ(a.conteudo(c.esperado.campo.size()), c.esperado.campo);
         EXPECT_EQ(VEL_Erro(), CodigoAnterior);
-        EXPECT_TRUE(a.intactaFora(c.campo.size()));
+        EXPECT_TRUE(a.intactaFora(c.esperado.campo.size()));
     } else {
         EXPECT_EQ(r, -1);
-        EXPECT_EQ(VEL_Erro(), c.codigo);
+        EXPECT_EQ(VEL_Erro(), c.esperado.codigo);
         EXPECT_TRUE(a.intacta()) << "a rejected date writes nothing";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, FormataDataHoraTeste, ::testing::ValuesIn(CasosData),
+INSTANTIATE_TEST_SUITE_P(Cases, DateFieldCase, ::testing::ValuesIn(CasosData),
                          [](const auto& i) { return std::string(i.param.nome); });
 
-TEST(FormataDataHora, CadaMesAteSeuUltimoDia)
+TEST(DateField, EveryMonthUpToItsLastDay)
 {
     const int dias[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     uint8_t campo[6];
@@ -115,7 +114,7 @@ TEST(FormataDataHora, CadaMesAteSeuUltimoDia)
     }
 }
 
-TEST(FormataDataHora, FevereiroSegueOAnoDeCadaData)
+TEST(DateField, FebruaryFollowsTheYearOfEachDate)
 {
     uint8_t campo[8];
     // Each call sets February from its own year, whatever came before.
