@@ -113,35 +113,39 @@ for linha in uart usb; do
 done
 monitor cont
 
-# ---- Follow the console: act on the guest's requests, wait for its last line --
-retirado=0 recolocado=0 fim=""
+# ---- Follow the console: act on the guest's requests, wait for its end ------
+pedidos() { grep -c "^@@$1" "$vm/console.log" 2>/dev/null || true; }
+retiradas=0 recolocadas=0 terminou=0
 limite=$((SECONDS + 240))
 while [ $SECONDS -lt $limite ]; do
-  if [ $retirado -eq 0 ] && grep -q '^@@unplug' "$vm/console.log" 2>/dev/null; then
+  if [ "$(pedidos unplug)" -gt $retiradas ]; then
     sleep 1
     monitor device_del adaptador
-    retirado=1
+    retiradas=$((retiradas + 1))
   fi
-  if [ $recolocado -eq 0 ] && grep -q '^@@replug' "$vm/console.log" 2>/dev/null; then
+  if [ "$(pedidos replug)" -gt $recolocadas ]; then
     monitor device_add usb-serial,chardev=usb,id=adaptador
-    recolocado=1
+    recolocadas=$((recolocadas + 1))
   fi
-  fim=$(tr -d '\r' <"$vm/console.log" 2>/dev/null | grep -E '^[0-9]+ passed, [0-9]+ failed$' || true)
-  [ -n "$fim" ] && break
+  if [ "$(pedidos done)" -gt 0 ]; then terminou=1; break; fi
   kill -0 "$qemu" 2>/dev/null || break
   sleep 0.1
 done
 for _ in $(seq 50); do kill -0 "$qemu" 2>/dev/null || break; sleep 0.1; done
 
 tr -d '\r' <"$vm/console.log" | grep -vE '^@@|^\[ *[0-9.]+\]' || true
-if [ -z "$fim" ]; then
-  echo "test-vm: the guest gave no result; its console is in $vm/console.log" >&2
+# One result line per run of the test program: both must be there.
+resultados=$(tr -d '\r' <"$vm/console.log" | grep -E '^[0-9]+ passed, [0-9]+ failed$' || true)
+if [ $terminou -eq 0 ] || [ "$(echo "$resultados" | grep -c passed)" -ne 2 ]; then
+  echo "test-vm: the guest did not finish; its console is in $vm/console.log" >&2
   exit 1
 fi
+passaram=0 falharam=0
+while read -r p _ f _; do
+  passaram=$((passaram + p)) falharam=$((falharam + f))
+done <<<"${resultados//,/}"
 
 # ---- What reached the paper, on this side ------------------------------------
-passaram=${fim%% passed*}
-falharam=${fim#*, }; falharam=${falharam%% failed}
 no_papel() {  # NAME TAPE TEXT...
   local nome=$1 bobina=$2 falta=""
   shift 2

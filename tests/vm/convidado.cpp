@@ -2,16 +2,19 @@
 // program, against the guest kernel's real serial drivers: the 8250 driver of a
 // 16550 UART (/dev/ttyS1) and ftdi_sio for an FTDI USB adapter (/dev/ttyUSB0).
 // A virtual printer on the host serves each. One line per case, then
-// "N passed, M failed". Lines starting with "@@" ask the host to act: "@@unplug"
-// (remove the USB adapter a second later) and "@@replug" (put it back).
+// "N passed, M failed"; the init runs it twice, the second time traced. Lines
+// starting with "@@" ask the host to act: "@@unplug" (remove the USB adapter a
+// second later) and "@@replug" (put it back).
 #include <cerrno>
 #include <cmath>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -128,16 +131,22 @@ std::string Visivel(const std::string& s)
     return v.size() > 120 ? v.substr(0, 120) + "..." : v;
 }
 
-int DescritoresAbertos()
+// Descriptors open in this process, but for the trace file's, which the
+// library keeps open from its first call on.
+int DescritoresAbertos(const char* rastro)
 {
     int n = 0;
     if (DIR* d = opendir("/proc/self/fd")) {
         while (dirent* e = readdir(d)) {
-            if (e->d_name[0] != '.') ++n;
+            if (e->d_name[0] == '.' || std::atoi(e->d_name) == dirfd(d)) continue;
+            char alvo[256];
+            ssize_t t = readlinkat(dirfd(d), e->d_name, alvo, sizeof alvo - 1);
+            alvo[t > 0 ? t : 0] = '\0';
+            if (rastro == nullptr || std::strcmp(alvo, rastro) != 0) ++n;
         }
         closedir(d);
     }
-    return n - 1;  // opendir's own
+    return n;
 }
 
 // The library's descriptor of caminho: the one open on it other than exceto.
@@ -359,7 +368,9 @@ void Velocidades(const Dispositivo& d)
             aplicadas.confere(r == 1 && emVigor == t.baud, "\"%s\": result %d, %u in force", linha.c_str(), r, emVigor);
         } else if (t.baud > d.maximoDoDriver) {
             ++nRecusadas;
+            const int erro = errno;
             recusadas.confere(r == -1, "\"%s\" accepted", linha.c_str());
+            recusadas.confere(r == 1 || erro == EINVAL, "\"%s\": errno %s", linha.c_str(), std::strerror(erro));
         } else {
             // The driver takes the rate and says so; the chip makes another.
             // Nothing the library can read shows it.
@@ -369,7 +380,8 @@ void Velocidades(const Dispositivo& d)
         }
         // Refused or not, the port stays open until closed.
         const int32_t fechou = VEL_FechaSerial();
-        (r == 1 ? aplicadas : recusadas).confere(fechou == 1, "\"%s\": VEL_FechaSerial returned %d", linha.c_str(), fechou);
+        (r == 1 ? aplicadas : recusadas)
+            .confere(fechou == 1, "\"%s\": VEL_FechaSerial returned %d", linha.c_str(), fechou);
     }
     aplicadas.confere(nAplicadas >= 10, "only %d rates tried", nAplicadas);
     recusadas.confere(nRecusadas >= 1, "no rate beyond the driver's tried");
@@ -461,7 +473,10 @@ auto Intruso(const std::string& config, const char* caminho)
         int fd = open(caminho, O_RDWR | O_NOCTTY | O_NONBLOCK);
         std::string s = fd >= 0 ? "plain-open" : std::string("plain-") + std::strerror(errno);
         if (fd >= 0) close(fd);
-        s += VEL_AbreSerial(config.c_str()) == 1 ? " library-open" : " library-refused";
+        if (VEL_AbreSerial(config.c_str()) == 1)
+            s += " library-open";
+        else
+            s += std::string(" library-refused-") + std::strerror(errno);
         VEL_FechaSerial();
         Escreve(saida, s);
     };
@@ -471,15 +486,16 @@ void AberturaExclusiva(const Dispositivo& d)
 {
     const std::string config = Config(d, "9600,n,8,1");
     for (const bool mata : {false, true}) {
-        Caso c(std::string(d.nome) + ": exclusive open of an unprivileged user, holder " + (mata ? "killed" : "closing"));
+        Caso c(std::string(d.nome) + ": exclusive open of an unprivileged user, holder " +
+               (mata ? "killed" : "closing"));
         Processo detentor(Detentor(config));
         if (!c.confere(detentor.linha() == "open", "the holder could not open the port")) continue;
         {
             Processo intruso(Intruso(config, d.caminho));
             std::string visto = intruso.linha();
             // The device itself refuses (TIOCEXCL: EBUSY), and so does the library.
-            c.confere(visto == "plain-Device or resource busy library-refused", "a second process while held: %s",
-                      visto.c_str());
+            c.confere(visto == "plain-Device or resource busy library-refused-Device or resource busy",
+                      "a second process while held: %s", visto.c_str());
         }
         if (mata) {
             detentor.mata();
@@ -497,11 +513,31 @@ void AberturaExclusiva(const Dispositivo& d)
 
 // ---- The adapter pulled out ----------------------------------------------------
 
-void AdaptadorRetirado(const Dispositivo& d)
+// Each of textos in order in the trace file; the first one missing, or "".
+std::string FaltaNoRastro(const char* arquivo, std::initializer_list<const char*> textos)
 {
-    Caso c(std::string(d.nome) + ": adapter pulled out mid-exchange, then plugged back");
-    const int descritores = DescritoresAbertos();
-    if (!c.confere(VEL_AbreSerial(Config(d, "9600,n,8,1").c_str()) == 1, "VEL_AbreSerial failed")) return;
+    std::string rastro;
+    if (FILE* f = std::fopen(arquivo, "r")) {
+        char pedaco[4096];
+        std::size_t n;
+        while ((n = std::fread(pedaco, 1, sizeof pedaco, f)) > 0) rastro.append(pedaco, n);
+        std::fclose(f);
+    }
+    std::size_t desde = 0;
+    for (const char* t : textos) {
+        desde = rastro.find(t, desde);
+        if (desde == std::string::npos) return t;
+    }
+    return "";
+}
+
+// rastro: the trace file the settings name, or nullptr when it is off.
+void AdaptadorRetirado(const Dispositivo& d, const char* rastro)
+{
+    Caso c(std::string(d.nome) + ": adapter pulled out mid-exchange, then plugged back" + (rastro ? ", traced" : ""));
+    const std::string config = Config(d, "9600,n,8,1");
+    const int descritores = DescritoresAbertos(rastro);
+    if (!c.confere(VEL_AbreSerial(config.c_str()) == 1, "VEL_AbreSerial failed")) return;
     Blocos();
     const int32_t erroAntes = VEL_Erro();
     // The identification reply holds no end marker: with '2' the library stores
@@ -509,48 +545,79 @@ void AdaptadorRetirado(const Dispositivo& d)
     PedeAoHospedeiro("unplug");
     const double inicio = AgoraS();
     const int32_t r = VEL_LeIdent('2');
+    const int erroLeitura = errno;
     const double duracao = AgoraS() - inicio;
     c.confere(r == -1, "VEL_LeIdent returned %d", r);
-    c.confere(duracao > 0.5 && duracao < 3.0, "the call took %.2f s (the host pulls the adapter out after 1 s)", duracao);
+    c.confere(r == 1 || erroLeitura == EIO, "errno after the failed read: %s", std::strerror(erroLeitura));
+    c.confere(duracao > 0.5 && duracao < 3.0, "the call took %.2f s (the host pulls the adapter out after 1 s)",
+              duracao);
     c.confere(VEL_Erro() == erroAntes, "a failed read stored code 0x%08X", unsigned(VEL_Erro()));
     std::vector<std::string> b = Blocos();
     c.confere(b.size() == 1 && !b[0].empty() && b[0][0] == '\x06', "%zu blocks kept: %s", b.size(),
               b.empty() ? "" : Visivel(b[0]).c_str());
     c.confere(VEL_FechaSerial() == 1, "VEL_FechaSerial after the unplug failed");
-    c.confere(DescritoresAbertos() == descritores, "%d descriptors open, %d before", DescritoresAbertos(), descritores);
-    // The device goes once its last user has closed it.
+    c.confere(DescritoresAbertos(rastro) == descritores, "%d descriptors open, %d before", DescritoresAbertos(rastro),
+              descritores);
+    // The device goes once its last user has closed it; opening it fails then,
+    // with the system's reason.
     c.confere(EsperaNo(d.caminho, false, 5), "%s still there", d.caminho);
+    const int32_t semAdaptador = VEL_AbreSerial(config.c_str());
+    const int erroAbertura = errno;
+    c.confere(semAdaptador == -1, "VEL_AbreSerial without the adapter returned %d", semAdaptador);
+    c.confere(semAdaptador == 1 || erroAbertura == ENOENT, "errno of the open without the adapter: %s",
+              std::strerror(erroAbertura));
+    c.confere(VEL_Erro() == erroAntes, "the failed open stored code 0x%08X", unsigned(VEL_Erro()));
 
     PedeAoHospedeiro("replug");
-    if (!c.confere(EsperaNo(d.caminho, true, 20), "%s did not come back", d.caminho)) return;
-    if (c.confere(VEL_AbreSerial(Config(d, "9600,n,8,1").c_str()) == 1, "VEL_AbreSerial after the replug failed")) {
+    if (c.confere(EsperaNo(d.caminho, true, 20), "%s did not come back", d.caminho) &&
+        c.confere(VEL_AbreSerial(config.c_str()) == 1, "VEL_AbreSerial after the replug failed")) {
         c.confere(VEL_LeIdent('1') == 1, "VEL_LeIdent after the replug failed (error 0x%08X)", unsigned(VEL_Erro()));
         b = Blocos();
         c.confere(b.size() == 1 && !b[0].empty() && b[0][0] == '\x06', "reply after the replug: %zu blocks", b.size());
         c.confere(VEL_FechaSerial() == 1, "VEL_FechaSerial failed");
     }
-    c.confere(DescritoresAbertos() == descritores, "%d descriptors open, %d before", DescritoresAbertos(), descritores);
+    c.confere(DescritoresAbertos(rastro) == descritores, "%d descriptors open, %d before", DescritoresAbertos(rastro),
+              descritores);
+
+    if (rastro != nullptr) {
+        struct stat st {};
+        c.confere(stat(rastro, &st) == 0 && (st.st_mode & 0777) == 0600, "trace file %s: mode %o", rastro,
+                  unsigned(st.st_mode & 0777));
+        const std::string abre = "call VEL_AbreSerial(\"" + config + "\")";
+        const std::string falta = FaltaNoRastro(
+            rastro, {"call VEL_LeIdent('2')", "write 2 ", "read ", "block ", "fail read errno 5 ",
+                     "return VEL_LeIdent -1 ", "return VEL_FechaSerial 1 ", abre.c_str(), "fail open errno 2 ",
+                     "return VEL_AbreSerial -1 ", abre.c_str(), "return VEL_AbreSerial 1 "});
+        c.confere(falta.empty(), "not in the trace, in its place: %s", falta.c_str());
+    }
 }
 
 } // namespace
 
-int main()
+// Without arguments every case, with nothing switched on; with "rastro" and
+// KT772_RASTRO naming the trace file, the unplug again, traced.
+int main(int argc, char** argv)
 {
     setvbuf(stdout, nullptr, _IOLBF, 0);
     signal(SIGPIPE, SIG_IGN);
-    {
-        Caso c("both devices present");
-        c.confere(EsperaNo(Uart.caminho, true, 5), "no %s", Uart.caminho);
-        c.confere(EsperaNo(Ftdi.caminho, true, 20), "no %s (ftdi_sio)", Ftdi.caminho);
+    if (argc > 1 && std::strcmp(argv[1], "rastro") == 0) {
+        const char* rastro = std::getenv("KT772_RASTRO");
+        AdaptadorRetirado(Ftdi, rastro != nullptr ? rastro : "");
+    } else {
+        {
+            Caso c("both devices present");
+            c.confere(EsperaNo(Uart.caminho, true, 5), "no %s", Uart.caminho);
+            c.confere(EsperaNo(Ftdi.caminho, true, 20), "no %s (ftdi_sio)", Ftdi.caminho);
+        }
+        for (const Dispositivo* d : {&Uart, &Ftdi}) {
+            CupomInteiro(*d);
+            RespostaLonga(*d);
+            ConfiguracaoForcada(*d);
+            Velocidades(*d);
+            AberturaExclusiva(*d);
+        }
+        AdaptadorRetirado(Ftdi, nullptr);
     }
-    for (const Dispositivo* d : {&Uart, &Ftdi}) {
-        CupomInteiro(*d);
-        RespostaLonga(*d);
-        ConfiguracaoForcada(*d);
-        Velocidades(*d);
-        AberturaExclusiva(*d);
-    }
-    AdaptadorRetirado(Ftdi);
     std::printf("%d passed, %d failed\n", Passaram, Falharam);
     return Falharam == 0 ? 0 : 1;
 }
