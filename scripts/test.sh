@@ -10,6 +10,9 @@ ctest --test-dir build --output-on-failure -j "$(nproc)"
 # ---- Real serial drivers: a QEMU guest with a 16550 UART and an FTDI USB adapter ----
 bash scripts/test-vm.sh
 
+# ---- Debian packages: built, lintian, installed, used from /usr, removed ----
+bash scripts/test-debian.sh
+
 # ---- Windows: KT772_32.dll cross-built with MinGW-w64 and tested under Wine ----
 bash scripts/test-windows.sh
 
