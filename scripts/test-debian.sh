@@ -44,7 +44,7 @@ versao_deb=$(cd "$fonte" && dpkg-parsechangelog -S Version)
   falha "debian/changelog is at $versao_deb, the library at $versao_cmake"
 
 echo "== lintian"
-lintian --fail-on error,warning --info "$trabalho"/kt772_*.changes || falha "lintian reports errors or warnings"
+lintian --fail-on error,warning "$trabalho"/kt772_*.changes || falha "lintian reports errors or warnings"
 
 # The build folder, installed with the library folder the packages use
 # (lib/<triplet>) into a prefix of its own: kt772.pc and the CMake package

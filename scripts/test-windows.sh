@@ -2,7 +2,8 @@
 # Builds KT772_32.dll for 32-bit Windows (build-win32/) and for 64-bit Windows
 # (build-win64/) and runs the tests of each under Wine, in a 32-bit and a
 # 64-bit prefix: the export table, a program linked with the import library,
-# and the scenarios on COM7 against the virtual printer. Installs what is missing.
+# the scenarios on COM7 against the virtual printer, and the zip bundle (cpack)
+# with a C program built from it alone. Installs what is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
