@@ -9,21 +9,30 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 raiz=$PWD
 
-bash scripts/deps.sh dpkg-dev debhelper dh-python lintian go-md2man libcli11-dev cmake ninja-build \
-  g++ python3 pkg-config man-db
-
+bash scripts/deps.sh dpkg-dev lintian man-db g++ pkg-config cmake ninja-build python3
 SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
+# The build's own dependencies, from debian/control.
+if ! dpkg-checkbuilddeps >/dev/null 2>&1; then
+  $SUDO apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get build-dep -y -q --no-install-recommends "$PWD"
+fi
 pacotes=(libkt772-32-1 libkt772-32-dev kt772-tools python3-kt772)
 trabalho=$(mktemp -d)
 emu_pid=
 link="/tmp/ktd.$$"
 instalados=0
+# Purges those of the packages that are installed.
+retira() {
+  local p presentes=()
+  for p in "${pacotes[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' && presentes+=("$p")
+  done
+  [ ${#presentes[@]} -eq 0 ] || DEBIAN_FRONTEND=noninteractive $SUDO apt-get purge -y -q "${presentes[@]}" >/dev/null
+}
 limpa() {
   if [ -n "$emu_pid" ]; then kill "$emu_pid" 2>/dev/null || true; wait "$emu_pid" 2>/dev/null || true; fi
   rm -f "$link"
-  if [ "$instalados" = 1 ]; then
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get purge -y -q "${pacotes[@]}" >/dev/null || true
-  fi
+  if [ "$instalados" = 1 ]; then retira || true; fi
   rm -rf "$trabalho"
 }
 trap limpa EXIT
@@ -34,7 +43,10 @@ fonte=$trabalho/kt772
 mkdir -p "$fonte"
 git ls-files -co --exclude-standard -z | tar --null -T - -cf - | tar -xf - -C "$fonte"
 echo "== dpkg-buildpackage -us -uc -b"
-(cd "$fonte" && dpkg-buildpackage -us -uc -b -j"$(nproc)") >"$trabalho/construcao.log" 2>&1 ||
+# With the system's PATH only: an interpreter of the user's own (pyenv,
+# a virtualenv) must not build the Python package.
+(cd "$fonte" && env PATH=/usr/sbin:/usr/bin:/sbin:/bin dpkg-buildpackage -us -uc -b -j"$(nproc)") \
+  >"$trabalho/construcao.log" 2>&1 ||
   { tail -n 80 "$trabalho/construcao.log"; falha "the packages did not build"; }
 
 # The packages carry the library's own version.
@@ -109,11 +121,15 @@ for programa in "$uso/pkg" "$uso/cmake/consumidor"; do
   "$programa" "$link:9600,n,8,1" >/dev/null || falha "$programa failed against the virtual printer"
 done
 
-echo "== the Python binding from python3-kt772"
+# The binding needs the library package only (its Depends), not the -dev one.
+echo "== the Python binding from python3-kt772, without libkt772-32-dev"
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get remove -y -q libkt772-32-dev >/dev/null
 /usr/bin/python3 - "$link:9600,n,8,1" <<'PYTHON' || falha "the Python binding failed"
 import sys
 import kt772
 assert kt772.__file__.startswith("/usr/lib/python3/dist-packages/kt772/"), kt772.__file__
+biblioteca = kt772.carrega()
+assert biblioteca._name == "libKT772_32.so.1", biblioteca._name
 with kt772.Impressora(sys.argv[1]) as imp:
     imp.LeModelo("1")
     blocos = imp.respostas()
@@ -124,7 +140,7 @@ PYTHON
 echo "== remove"
 cd "$raiz"
 kill "$emu_pid"; wait "$emu_pid" 2>/dev/null || true; emu_pid=
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get purge -y -q "${pacotes[@]}" >/dev/null
+retira
 instalados=0
 for f in /usr/include/kt772.h "/usr/lib/$triplet/libKT772_32.so.1" /usr/bin/kt772 /usr/share/man/man3/VEL_AbreSerial.3.gz; do
   [ ! -e "$f" ] || falha "$f is still there after the packages were removed"
