@@ -5,9 +5,11 @@
 # and stops the printer it started.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target KT772_32 kt772 kt772-emu
+# Only the compiler, CMake, Ninja and CLI11; the demo builds without the tests
+# in a folder of its own, so that it leaves the test build as it was.
+bash scripts/deps.sh --demo
+cmake -S . -B build-demo -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKT772_TESTES=OFF >/dev/null
+cmake --build build-demo --target KT772_32 kt772 kt772-emu
 
 dir=$(mktemp -d)
 link=
@@ -21,7 +23,7 @@ trap stop EXIT
 
 # Short: the settings text "PATH:9600,n,8,1" is read up to its 30th character.
 link="/tmp/kt772.$$"
-build/tools/kt772-emu --link "$link" --tape "$dir/tape.txt" --trace --record "$dir/session.kt772" \
+build-demo/tools/kt772-emu --link "$link" --tape "$dir/tape.txt" --trace --record "$dir/session.kt772" \
   >"$dir/emu.out" 2>"$dir/trace.txt" &
 emu_pid=$!
 for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
@@ -53,14 +55,14 @@ SESSION
 
 echo "== the session through the library (every call, its result and the blocks it queued: $dir/calls.txt)"
 status=0
-build/tools/kt772 -p "$link:9600,n,8,1" -f "$dir/session.txt" >"$dir/calls.txt" || status=$?
+build-demo/tools/kt772 -p "$link:9600,n,8,1" -f "$dir/session.txt" >"$dir/calls.txt" || status=$?
 grep -E '^VEL_|^  (error|block|no code)' "$dir/calls.txt" | grep -v '^  block' || true
 echo
 echo "== the paper tape"
 cat "$dir/tape.txt"
 echo
 echo "== the summary map"
-build/tools/kt772 -p "$link:9600,n,8,1" mapa || status=$?
+build-demo/tools/kt772 -p "$link:9600,n,8,1" mapa || status=$?
 echo
 echo "(the trace of every frame and reply was in $dir/trace.txt; set KEEP=1 to keep $dir)"
 if [ "${KEEP:-0}" = 1 ]; then trap - EXIT; kill "$emu_pid" 2>/dev/null || true; echo "kept $dir"; fi
