@@ -13,7 +13,7 @@
 #include "kt772.h"
 #include "link/FilaRespostas.h"
 #include "GanchosTeste.h"
-#include "link/platform/SimuladaPorta.h"
+#include "link/platform/PortaSimulada.h"
 
 namespace kt772::fuzz {
 

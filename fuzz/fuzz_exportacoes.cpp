@@ -19,7 +19,7 @@
 #include "kt772.h"
 #include "link/Erro.h"
 #include "link/FilaRespostas.h"
-#include "link/platform/SimuladaPorta.h"
+#include "link/platform/PortaSimulada.h"
 
 using namespace kt772;
 using kt772::fuzz::TextoExato;

@@ -20,7 +20,7 @@
 #include "link/Erro.h"
 #include "link/FilaRespostas.h"
 #include "link/Memoria.h"
-#include "link/platform/SimuladaPorta.h"
+#include "link/platform/PortaSimulada.h"
 
 using namespace kt772;
 

@@ -116,7 +116,7 @@ if quer tsan; then
     -DCMAKE_C_FLAGS="$tsan" -DCMAKE_CXX_FLAGS="$tsan" \
     -DKT772_TESTES=OFF -DKT772_FERRAMENTAS=OFF >/dev/null
   cmake --build build-tsan --target kt772_nucleo
-  "$CLANG_C" $tsan -Iinclude -c tests/fios/tres_fios.c -o build-tsan/tres_fios.o
+  "$CLANG_C" $tsan -Iinclude -c tests/fios/TresFios.c -o build-tsan/tres_fios.o
   "$CLANG_CXX" -fsanitize=thread build-tsan/tres_fios.o build-tsan/libkt772_nucleo.a -lutil -lpthread \
     -o build-tsan/tres_fios
   # Any report is a failure, even one the program would survive.

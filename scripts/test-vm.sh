@@ -3,7 +3,7 @@
 # kernel, with a 16550 UART (the 8250 driver, /dev/ttyS1) and an FTDI USB
 # adapter (ftdi_sio, /dev/ttyUSB0), each wired to a pseudo-terminal on this
 # machine where the virtual printer serves it. The test program
-# (tests/vm/convidado.cpp) runs as the guest's init; its results come back on
+# (tests/vm/Convidado.cpp) runs as the guest's init; its results come back on
 # the guest's console. Mid-run the adapter is pulled out and put back through
 # QEMU's monitor. Everything comes from Debian's archive: qemu-system-x86,
 # busybox-static, and the kernel package, unpacked here, not installed.

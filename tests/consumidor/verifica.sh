@@ -24,7 +24,7 @@ for v in includedir:kt772.h libdir:libKT772_32.so; do
 done
 cmake -S "$src/tests/consumidor" -B "$tmp/cmake" -G Ninja -DCMAKE_PREFIX_PATH="$tmp/prefix" >/dev/null
 cmake --build "$tmp/cmake" >"$tmp/build.log" || { cat "$tmp/build.log"; exit 1; }
-cc -o "$tmp/pkg" "$src/tests/consumidor/consumidor.c" $(pkg-config --cflags --libs kt772)
+cc -o "$tmp/pkg" "$src/tests/consumidor/Consumidor.c" $(pkg-config --cflags --libs kt772)
 
 settings=
 if [ -n "$emu" ] && [ -x "$emu" ]; then

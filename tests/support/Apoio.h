@@ -10,7 +10,7 @@
 //       EXPECT_EQ(EsvaziaFila(), std::vector<Bytes>{Texto("OK")});
 //   }
 //
-// `porta` is the PortaSimulada (link/platform/SimuladaPorta.h): schedule what
+// `porta` is the PortaSimulada (link/platform/PortaSimulada.h): schedule what
 // the printer sends (chegaAposEscrita, chegaApos, defineImpressora), make a
 // step fail (falha, desligaEm), and read what the library did (quadros,
 // leituras, esperas, passos, configuracoesAplicadas, agora).
@@ -33,7 +33,7 @@
 #include "link/FilaRespostas.h"
 #include "link/Memoria.h"
 #include "GanchosTeste.h"
-#include "link/platform/SimuladaPorta.h"
+#include "link/platform/PortaSimulada.h"
 
 namespace kt772 {
 

@@ -1,7 +1,7 @@
 // Firmware 1.10: the user information is dug out of fiscal memory blocks 3 to
 // 24, read as 112-byte records; the last used record before the first empty
 // one gives it.
-#include "mapa_impressora.h"
+#include "MapaImpressora.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 // The cliché lines of the summary map: leading blanks, escape sequences,
 // accent translation, control bytes and the 48-character wrap.
-#include "mapa_impressora.h"
+#include "MapaImpressora.h"
 
 namespace kt772::mapa_teste {
 namespace {

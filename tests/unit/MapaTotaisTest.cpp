@@ -1,6 +1,6 @@
 // Rate entries, totals by tax code, TotalGeral, the counter, and what happens
 // to the record when the heap or the queue refuses it.
-#include "mapa_impressora.h"
+#include "MapaImpressora.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // The summary map record field by field for both firmware versions, the
 // queries it makes and their order, the refusal of other versions, and the
 // record built from whatever the reply area held when replies are missing.
-#include "mapa_impressora.h"
+#include "MapaImpressora.h"
 
 namespace kt772::mapa_teste {
 namespace {

@@ -1,5 +1,5 @@
 // The simulated serial port used by the unit tests.
-#include "link/platform/SimuladaPorta.h"
+#include "link/platform/PortaSimulada.h"
 
 #include "link/platform/Ambiente.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "Apoio.h"
-#include "mapa_impressora.h"
+#include "MapaImpressora.h"
 
 namespace kt772 {
 namespace {
