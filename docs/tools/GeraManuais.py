@@ -208,12 +208,13 @@ def pagina_biblioteca(conv, exportadas, familias, versao, data):
 def pagina_ferramenta(conv, nome, versao, data):
     origem = os.path.join(conv.raiz, "tools", "README.md")
     partes = secoes(le(origem))
-    # The section whose heading starts with the tool's name: "## kt772-emu",
-    # "## `kt772` — the command-line tool", ...
-    achadas = [c for t, c in partes[1:] if re.split(r"[^A-Za-z0-9_.-]+", t.replace("`", "").strip())[0] == nome]
-    if not achadas:
-        erro("tools/README.md has no section \"## %s\"" % nome)
-    corpo = [l.replace("build/tools/", "") for l in achadas[0]]
+    # The tool's section: the first "## " heading that names the tool as a
+    # word ("## kt772-emu", "## `kt772`, the command-line tool", "## The
+    # virtual printer (kt772-emu)"). Without one the page keeps its name and
+    # synopsis, and the manual test reports the missing section.
+    palavra = re.compile(r"(?<![\w-])%s(?![\w-])" % re.escape(nome))
+    achadas = [c for t, c in partes[1:] if palavra.search(t.replace("`", ""))]
+    corpo = [l.replace("build/tools/", "") for l in (achadas[0] if achadas else [])]
     # The synopsis: the section's first code block (indented or fenced);
     # the rest is the description.
     sinopse, descricao = [], []

@@ -533,11 +533,14 @@ TEST_F(PaginasMan, ToolPagesHoldEveryOptionOfTheirReadme)
         EXPECT_EQ(p.secoes.front(), "NAME");
         EXPECT_EQ(Compacta(p.textoSecao["NAME"]).rfind(ferramenta + " - ", 0), 0u) << arquivo;
         EXPECT_NE(p.textoSecao["SYNOPSIS"].find(ferramenta), std::string::npos) << arquivo;
-        // The README's section of this tool: its heading's first word is the name.
+        // The README's section of this tool: the first heading that names it
+        // as a word, as the generator reads it.
         std::string secao;
+        const std::regex palavra("(^|[^\\w-])" + ferramenta + "([^\\w-]|$)");
         for (const auto& s : leiame.secoes) {
-            std::smatch m;
-            if (std::regex_search(s, m, std::regex(R"(^`?([A-Za-z0-9_.-]+))")) && m[1] == ferramenta) secao = s;
+            std::string t = s;
+            t.erase(std::remove(t.begin(), t.end(), '`'), t.end());
+            if (secao.empty() && std::regex_search(t, palavra)) secao = s;
         }
         ASSERT_FALSE(secao.empty()) << "tools/README.md has no section for " << ferramenta;
         std::string leiameTexto = Junta(Secao(leiame, secao));
