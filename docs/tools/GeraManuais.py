@@ -13,10 +13,10 @@ references (VEL_Envia(3), kt772(7)), and a title line is added.
 
   GeraManuais.py --raiz SRC --saida DIR --versao X.Y.Z [--md2man go-md2man]
 
-go-md2man rather than pandoc: it is the converter Debian itself builds man
-pages of markdown projects with, it installs in under 2 MiB (pandoc and its
-data take over 160 MiB, a long install on every CI run), and the manual uses
-only what it renders well (sections, lists, tables, code blocks).
+go-md2man rather than pandoc: both are in Debian, but go-md2man installs in
+under 2 MiB where pandoc and its data take over 160 MiB (a long install on
+every CI run and for every package build), and the manual uses only what
+go-md2man renders well (sections, lists, tables, code blocks).
 """
 import argparse
 import datetime
