@@ -235,6 +235,65 @@ void Fronteira_RecuaCabeca(benchmark::State& state)
 }
 BENCHMARK(Fronteira_RecuaCabeca)->Repetitions(9)->ReportAggregatesOnly(true);
 
+// ---- The trace ---------------------------------------------------------------
+// Switched on through its variable for as long as it lives, to a file of its
+// own; off again afterwards.
+class ComRastro {
+public:
+    ComRastro() : arquivo_("/tmp/ktb" + std::to_string(getpid()) + ".rastro")
+    {
+        setenv("KT772_RASTRO", arquivo_.c_str(), 1);
+        kt772::EsqueceAjustes();
+        kt772::ReiniciaRastro();
+    }
+    ~ComRastro()
+    {
+        unsetenv("KT772_RASTRO");
+        kt772::EsqueceAjustes();
+        kt772::ReiniciaRastro();
+        struct stat s {};
+        if (stat(arquivo_.c_str(), &s) == 0) tamanho = static_cast<uint64_t>(s.st_size);
+        unlink(arquivo_.c_str());
+        unlink((arquivo_ + ".1").c_str());
+    }
+    uint64_t tamanho = 0;
+
+private:
+    std::string arquivo_;
+};
+
+// The CPU the trace adds to one call with an exchange (a call record, the
+// frame, one read, one block): a mode '1' command on the port in memory, with
+// the trace on against the same calls with it off. Limit: 20 us a call.
+void RastroCpuPorChamada(benchmark::State& state)
+{
+    constexpr double LimiteRastro = 20e-6;
+    NoMesmoNucleo fixo;
+    // Batches that the queue holds, emptied outside the measured time.
+    const auto mede = [&](int lotes) {
+        ComPortaBancada p(PortaBancada::Leitura::RespostaCurta);
+        double cpu = 0;
+        for (int l = 0; l < lotes; ++l) {
+            const double c0 = CpuDoProcesso();
+            for (int i = 0; i < 500; ++i) benchmark::DoNotOptimize(VEL_LeModelo('1'));
+            cpu += CpuDoProcesso() - c0;
+            Esvazia();
+        }
+        return cpu / (lotes * 500.0);
+    };
+    double desligado = 0, ligado = 0;
+    for (auto _ : state) {
+        desligado = mede(4);
+        ComRastro rastro;
+        ligado = mede(4);
+    }
+    state.counters["desligado_us"] = desligado * 1e6;
+    state.counters["ligado_us"] = ligado * 1e6;
+    state.counters["razao"] = std::max(0.0, ligado - desligado) / LimiteRastro;
+    state.counters["limite"] = 1;
+}
+BENCHMARK(RastroCpuPorChamada)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+
 // ---- Exchanges over a pseudo-terminal, real time ---------------------------
 // razao is the measured time over the protocol's bound; limite what it may reach.
 constexpr double Consulta = 0.1;  // the fixed pause between polls
@@ -263,6 +322,14 @@ void TrocaModo1_Pty(benchmark::State& state)
     state.counters["razao_pior"] = pior / (2 * Consulta);
 }
 BENCHMARK(TrocaModo1_Pty)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The same with the trace on: still within 1.02 x its 200 ms bound.
+void TrocaModo1_Pty_ComRastro(benchmark::State& state)
+{
+    ComRastro rastro;
+    TrocaModo1_Pty(state);
+}
+BENCHMARK(TrocaModo1_Pty_ComRastro)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // CPU the library spends in a 5 s time-out (a silent printer): at most 10 ms.
 void CpuEmTempoEsgotado_Pty(benchmark::State& state)
