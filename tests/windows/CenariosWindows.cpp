@@ -454,9 +454,75 @@ void CenarioVersaoEGemeos()
     FechaPortaImpressora();
 }
 
+// KT772_32.ini beside the DLL, read at the process's first call: the port
+// map takes COM3 to the printer's COM7 and the trace goes to a file beside
+// it. Alone in its process (windows_rastro), before any other call.
+void CenarioRastro()
+{
+    FUNCAO(VEL_AbreSerial);
+    FUNCAO(VEL_LeIdent);
+    char caminho[MAX_PATH] = {};
+    EXIGE(GetModuleFileNameA(Dll, caminho, MAX_PATH) > 0);
+    std::string pasta(caminho);
+    pasta.erase(pasta.find_last_of("\\/") + 1);
+    const std::string ini = pasta + "KT772_32.ini", rastro = pasta + "kt772-rastro.txt";
+    DeleteFileA(rastro.c_str());
+    {
+        FILE* f = std::fopen(ini.c_str(), "wb");
+        EXIGE(f != nullptr);
+        std::fprintf(f, "[rastro]\r\narquivo = kt772-rastro.txt\r\n[portas]\r\nCOM3 = %s\r\n", Porta.c_str());
+        std::fclose(f);
+    }
+    const int32_t aberta = VEL_AbreSerial("COM3:9600,n,8,1");
+    DeleteFileA(ini.c_str());
+    EXIGE(aberta == 1);
+    VERIFICA(!UmaResposta(VEL_LeIdent('1')).empty());
+    FechaPortaImpressora();
+    // A port that does not exist: the system's reason, as the trace names it.
+    SetLastError(0);
+    VERIFICA_IGUAL(VEL_AbreSerial("COM200:9600,n,8,1"), -1);
+    const DWORD razao = GetLastError();
+    VERIFICA(razao != 0);
+
+    std::string texto;
+    {
+        FILE* f = std::fopen(rastro.c_str(), "rb");
+        EXIGE(f != nullptr);
+        char b[4096];
+        std::size_t n;
+        while ((n = std::fread(b, 1, sizeof b, f)) > 0) texto.append(b, n);
+        std::fclose(f);
+    }
+    DeleteFileA(rastro.c_str());
+    const std::string esperados[] = {
+        "# kt772 trace 1: process ",
+        " settings " + ini + "\n",
+        " call VEL_AbreSerial(\"COM3:9600,n,8,1\")\n",
+        " port COM3 " + Porta + "\n",
+        " return VEL_AbreSerial 1 UltimoErro 0x00000000 ",
+        " call VEL_LeIdent('1')\n",
+        " write 2 1b ",
+        " read ",
+        " block ",
+        " return VEL_LeIdent 1 UltimoErro ",
+        " fail open GetLastError " + std::to_string(razao) + " ",
+        " return VEL_AbreSerial -1 ",
+    };
+    std::size_t desde = 0;
+    for (const std::string& e : esperados) {
+        const std::size_t i = texto.find(e, desde);
+        if (i == std::string::npos) {
+            Falhas.push_back("the trace has no \"" + e + "\" in order:\n" + texto);
+            return;
+        }
+        desde = i + e.size();
+    }
+}
+
 struct Cenario {
     const char* nome;
     void (*roda)();
+    bool sozinho = false;  // run only when named: it needs a process of its own
 };
 
 const Cenario Cenarios[] = {
@@ -470,11 +536,13 @@ const Cenario Cenarios[] = {
     {"tempo_esgotado", CenarioTempoEsgotado},
     {"so_escrita", CenarioSoEscrita},
     {"versao_gemeos", CenarioVersaoEGemeos},
+    {"rastro", CenarioRastro, true},
 };
 
-bool Pedido(const char* nome, int argc, char** argv)
+bool Pedido(const Cenario& c, int argc, char** argv)
 {
-    if (argc <= 2) return true;
+    const char* nome = c.nome;
+    if (argc <= 2) return !c.sozinho;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], nome) == 0) return true;
     }
@@ -506,7 +574,7 @@ int main(int argc, char** argv)
 
     int passaram = 0, falharam = 0, pulados = 0;
     for (const Cenario& c : Cenarios) {
-        if (!Pedido(c.nome, argc, argv)) continue;
+        if (!Pedido(c, argc, argv)) continue;
         Falhas.clear();
         try {
             c.roda();
