@@ -20,7 +20,15 @@ vm=$PWD/build/vm
 mkdir -p "$vm"
 
 # ---- The kernel: the package linux-image-amd64 points at ---------------------
-pacote=$(apt-cache depends linux-image-amd64 | sed -n 's/^ *Depends: \(linux-image-[0-9][^ ]*\)$/\1/p' | head -n 1)
+kernel_do_arquivo() {
+  apt-cache depends linux-image-amd64 2>/dev/null | sed -n 's/^ *Depends: \(linux-image-[0-9][^ ]*\)$/\1/p' | head -n 1
+}
+pacote=$(kernel_do_arquivo)
+if [ -z "$pacote" ]; then  # no package lists yet
+  SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
+  $SUDO apt-get update -q
+  pacote=$(kernel_do_arquivo)
+fi
 [ -n "$pacote" ] || { echo "test-vm: no kernel package behind linux-image-amd64" >&2; exit 1; }
 if [ ! -f "$vm/$pacote/vmlinuz" ]; then
   rm -rf "$vm/$pacote" "$vm/pacote"
@@ -59,6 +67,7 @@ limpa() {
   rm -f "$vm/monitor"
 }
 trap limpa EXIT
+trap 'exit 130' INT TERM
 
 qemu_base=(qemu-system-x86_64 -machine q35 -m 256 -nodefaults -no-user-config -display none -no-reboot
            -kernel "$nucleo/vmlinuz" -initrd "$vm/initramfs.cpio.gz")
@@ -114,7 +123,11 @@ done
 monitor cont
 
 # ---- Follow the console: act on the guest's requests, wait for its end ------
-pedidos() { grep -c "^@@$1" "$vm/console.log" 2>/dev/null || true; }
+pedidos() {
+  local n
+  n=$(grep -c "^@@$1" "$vm/console.log" 2>/dev/null) || true
+  echo "${n:-0}"
+}
 retiradas=0 recolocadas=0 terminou=0
 limite=$((SECONDS + 240))
 while [ $SECONDS -lt $limite ]; do

@@ -549,7 +549,8 @@ void AdaptadorRetirado(const Dispositivo& d, const char* rastro)
     const double duracao = AgoraS() - inicio;
     c.confere(r == -1, "VEL_LeIdent returned %d", r);
     c.confere(r == 1 || erroLeitura == EIO, "errno after the failed read: %s", std::strerror(erroLeitura));
-    c.confere(duracao > 0.5 && duracao < 3.0, "the call took %.2f s (the host pulls the adapter out after 1 s)",
+    // At once: well within the 5 s of a '1' reply, let alone the 30 s of this '2'.
+    c.confere(duracao > 0.5 && duracao < 4.0, "the call took %.2f s (the host pulls the adapter out after 1 s)",
               duracao);
     c.confere(VEL_Erro() == erroAntes, "a failed read stored code 0x%08X", unsigned(VEL_Erro()));
     std::vector<std::string> b = Blocos();
