@@ -120,7 +120,7 @@ inline std::vector<std::string> Blocos()
 }
 
 // A fixture: one virtual printer per test, the port open on it, the queue empty.
-class ComImpressora : public ::testing::Test {
+class WithPrinter : public ::testing::Test {
 protected:
     virtual std::vector<std::string> Opcoes() const { return {}; }
 

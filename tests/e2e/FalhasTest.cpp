@@ -18,7 +18,7 @@ using namespace kt772e2e;
 namespace {
 
 template <const char* Falha>
-class ComFalha : public ComImpressora {
+class ComFalha : public WithPrinter {
 protected:
     std::vector<std::string> Opcoes() const override { return {"--fault", Falha}; }
 };
@@ -31,17 +31,17 @@ constexpr char Lixo[] = "garbage@LeIdent";
 constexpr char Atraso[] = "delay:1200@LeIdent";
 constexpr char Espontaneo[] = "unsolicited:200";
 
-using Silenciosa = ComFalha<Silencio>;
-using EmRajadas = ComFalha<Rajadas>;
-using QueDesliga = ComFalha<Desliga>;
-using Longa6000 = ComFalha<Longa>;
-using ComLixo = ComFalha<Lixo>;
-using Atrasada = ComFalha<Atraso>;
-using Espontanea = ComFalha<Espontaneo>;
+using Silent = ComFalha<Silencio>;
+using InBursts = ComFalha<Rajadas>;
+using HangingUp = ComFalha<Desliga>;
+using Long6000 = ComFalha<Longa>;
+using WithNoise = ComFalha<Lixo>;
+using LateReply = ComFalha<Atraso>;
+using Unrequested = ComFalha<Espontaneo>;
 
 } // namespace
 
-TEST_F(Silenciosa, EsgotaOTempo)
+TEST_F(Silent, RunsOutOfTime)
 {
     EXPECT_EQ(VEL_LeIdent('1'), -1);
     EXPECT_EQ(VEL_Erro(), KT772_ERRO_TEMPO_ESGOTADO);
@@ -51,7 +51,7 @@ TEST_F(Silenciosa, EsgotaOTempo)
     EXPECT_EQ(Blocos(), std::vector<std::string>{"\x06" "1.20\r"});
 }
 
-TEST_F(EmRajadas, CadaRajadaEhUmBloco)
+TEST_F(InBursts, EachBurstIsABlock)
 {
     // Mode '1' takes the first burst; a write of nothing takes each of the next.
     ASSERT_EQ(VEL_LeIdent('1'), 1);
@@ -65,7 +65,7 @@ TEST_F(EmRajadas, CadaRajadaEhUmBloco)
     EXPECT_NE(b[0].back(), '\r');
 }
 
-TEST_F(QueDesliga, FalhaEGuardaOsBlocosDeAntes)
+TEST_F(HangingUp, FailsAndKeepsTheBlocksBefore)
 {
     const int32_t antes = VEL_Erro();
     EXPECT_EQ(VEL_LeituraX('2'), -1);
@@ -80,7 +80,7 @@ TEST_F(QueDesliga, FalhaEGuardaOsBlocosDeAntes)
     EXPECT_EQ(Blocos(), std::vector<std::string>{"\x06" "1.20\r"});
 }
 
-TEST_F(Longa6000, PassaDoBufferEmDoisBlocos)
+TEST_F(Long6000, OverrunsTheBufferInTwoBlocks)
 {
     ASSERT_EQ(VEL_LeIdent('1'), 1);
     const auto b = Blocos();
@@ -89,7 +89,7 @@ TEST_F(Longa6000, PassaDoBufferEmDoisBlocos)
     EXPECT_EQ(b[1].size(), 6000u - 5120u);
 }
 
-TEST_F(ComLixo, ChegaComoBloco)
+TEST_F(WithNoise, ArrivesAsABlock)
 {
     ASSERT_EQ(VEL_LeIdent('1'), 1);
     const auto b = Blocos();
@@ -98,7 +98,7 @@ TEST_F(ComLixo, ChegaComoBloco)
     EXPECT_NE(b[0][0], '\x06');
 }
 
-TEST_F(Atrasada, DentroDoPrazoAindaChega)
+TEST_F(LateReply, WithinTheBudgetStillArrives)
 {
     const auto inicio = std::chrono::steady_clock::now();
     ASSERT_EQ(VEL_LeIdent('1'), 1);
@@ -106,7 +106,7 @@ TEST_F(Atrasada, DentroDoPrazoAindaChega)
     EXPECT_EQ(Blocos().size(), 1u);
 }
 
-TEST_F(Espontanea, BytesSemPedidoEntramNoPrimeiroBloco)
+TEST_F(Unrequested, UnrequestedBytesJoinTheFirstBlock)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_EQ(VEL_LeVersao('1'), 1);
@@ -118,7 +118,7 @@ TEST_F(Espontanea, BytesSemPedidoEntramNoPrimeiroBloco)
 // A megabyte of line noise, then the library's next command at once: the
 // printer resyncs, answers that command in its usual time and not the noise,
 // and holds no more memory for the noise than for a frame.
-TEST_F(ComImpressora, LineNoiseIsAnsweredOnceAndTheNextCommandInItsTime)
+TEST_F(WithPrinter, LineNoiseIsAnsweredOnceAndTheNextCommandInItsTime)
 {
     std::string ruido(1 << 20, '\0');
     uint32_t semente = 7;
@@ -155,7 +155,7 @@ TEST_F(ComImpressora, LineNoiseIsAnsweredOnceAndTheNextCommandInItsTime)
 #endif
 }
 
-TEST(Gravacao, ReproduzASessaoGravada)
+TEST(Recording, ReplaysTheRecordedSession)
 {
     const std::string arquivo = "/tmp/kt" + std::to_string(getpid()) + ".sessao";
     std::string gravado;

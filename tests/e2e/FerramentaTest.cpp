@@ -33,7 +33,7 @@ Saida Executa(const std::string& argumentos, const std::string& entrada = "")
     return s;
 }
 
-class Ferramenta : public ::testing::Test {
+class Tool : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -47,7 +47,7 @@ protected:
 
 } // namespace
 
-TEST_F(Ferramenta, ChamadaQueDaCertoSaiComZeroEMostraOBloco)
+TEST_F(Tool, SuccessfulCallExitsWithZeroAndShowsTheBlock)
 {
     const Saida s = Executa(p_ + "LeVersao 1");
     EXPECT_EQ(s.status, 0) << s.texto;
@@ -56,7 +56,7 @@ TEST_F(Ferramenta, ChamadaQueDaCertoSaiComZeroEMostraOBloco)
     EXPECT_NE(s.texto.find("|.1.20.|"), std::string::npos) << s.texto;
 }
 
-TEST_F(Ferramenta, ChamadaQueFalhaSaiComUmEDizOCodigo)
+TEST_F(Tool, FailedCallExitsWithOneAndSaysTheCode)
 {
     const Saida s = Executa(p_ + "CancelaItem 1a 1");
     EXPECT_EQ(s.status, 1) << s.texto;
@@ -64,7 +64,7 @@ TEST_F(Ferramenta, ChamadaQueFalhaSaiComUmEDizOCodigo)
     EXPECT_NE(s.texto.find("0x20000015 PRIMEIRO_VALOR"), std::string::npos) << s.texto;
 }
 
-TEST_F(Ferramenta, ErroDeUsoSaiComDois)
+TEST_F(Tool, UsageErrorExitsWithTwo)
 {
     EXPECT_EQ(Executa(p_ + "NaoExiste 1").status, 2);
     EXPECT_EQ(Executa(p_ + "LeVersao").status, 2);   // one argument missing
@@ -72,7 +72,7 @@ TEST_F(Ferramenta, ErroDeUsoSaiComDois)
     EXPECT_EQ(Executa("--no-such-option").status, 2);
 }
 
-TEST_F(Ferramenta, LoteDaEntradaPadraoComEscapes)
+TEST_F(Tool, BatchFromStandardInputWithEscapes)
 {
     // A raw frame through VEL_Envia, then a query; the worst result decides the status.
     const Saida s = Executa(p_, "# comment\nEnvia '\\x1b\\xc7' 2 1\nAbreCupomFiscal 1\nTotaliza 9 0 1\n");
@@ -82,7 +82,7 @@ TEST_F(Ferramenta, LoteDaEntradaPadraoComEscapes)
     EXPECT_NE(s.texto.find("0x2000001a OPCAO"), std::string::npos) << s.texto;
 }
 
-TEST_F(Ferramenta, MapaComoTabela)
+TEST_F(Tool, SummaryMapAsATable)
 {
     const Saida s = Executa(p_ + "mapa");
     EXPECT_EQ(s.status, 0) << s.texto;
@@ -91,7 +91,7 @@ TEST_F(Ferramenta, MapaComoTabela)
     EXPECT_NE(s.texto.find("sum of the totals below  000000000000,00"), std::string::npos) << s.texto;
 }
 
-TEST(FerramentaSemPorta, ListaEErros)
+TEST(ToolWithoutPort, ListAndErrors)
 {
     const Saida lista = Executa("list");
     EXPECT_EQ(lista.status, 0);
@@ -222,7 +222,7 @@ TEST(ToolArguments, ABadLineInABatchSendsNothingAndIsNamedByItsNumber)
 
 // ---- The string twins ---------------------------------------------------------
 
-TEST_F(Ferramenta, TwinsAreCalledByNameAndSendWhatTheirCommandsSend)
+TEST_F(Tool, TwinsAreCalledByNameAndSendWhatTheirCommandsSend)
 {
     const Saida comando = Executa(p_ + "LeVersao 1");
     const Saida gemeo = Executa(p_ + "sLeVersao 1");
@@ -284,7 +284,7 @@ TEST(ToolReason, ASettingsTextWithoutAPortNameGivesItsCode)
     EXPECT_EQ(s.texto, "kt772: VEL_AbreSerial(\"::\") = -1: error 0x20000001 SEM_NOME_PORTA: the settings text names no port\n");
 }
 
-TEST_F(Ferramenta, AFailedCallWithoutACodeShowsTheSystemsReason)
+TEST_F(Tool, AFailedCallWithoutACodeShowsTheSystemsReason)
 {
     // The printer hangs up in the middle of the reply: the read fails and no code is stored.
     emulador_ = std::make_unique<Emulador>(LinkUnico(1), std::vector<std::string>{"--fault", "hangup@LeIdent"});
@@ -323,7 +323,7 @@ TEST(ToolCodePage, ArgumentsAreEncodedForThePrinterAndRepliesDecoded)
         << s.texto;
 }
 
-TEST_F(Ferramenta, TheSummaryRecordQueuedByACallIsShownAsTheLatin1ItIs)
+TEST_F(Tool, TheSummaryRecordQueuedByACallIsShownAsTheLatin1ItIs)
 {
     const Saida s = Executa(p_ + "MontaMapaResumo");
     EXPECT_EQ(s.status, 0) << s.texto;
@@ -331,7 +331,7 @@ TEST_F(Ferramenta, TheSummaryRecordQueuedByACallIsShownAsTheLatin1ItIs)
     EXPECT_NE(s.texto.find("|PÃO DOURADO     |"), std::string::npos) << s.texto;
 }
 
-class ToolHeldPort : public ComImpressora {};
+class ToolHeldPort : public WithPrinter {};
 
 TEST_F(ToolHeldPort, APortThisProcessHoldsIsReportedAsHeld)
 {

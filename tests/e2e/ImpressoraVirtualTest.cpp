@@ -10,13 +10,13 @@ using namespace kt772e2e;
 
 namespace {
 
-class Impressora : public ComImpressora {
+class VirtualPrinter : public WithPrinter {
 protected:
     std::vector<std::string> Opcoes() const override { return {"--tape", Bobina()}; }
     std::string Bobina() const { return "/tmp/kt" + std::to_string(getpid()) + ".bobina"; }
     void TearDown() override
     {
-        ComImpressora::TearDown();
+        WithPrinter::TearDown();
         unlink(Bobina().c_str());
     }
     std::string Impresso() const
@@ -36,7 +36,7 @@ protected:
 
 } // namespace
 
-TEST_F(Impressora, CupomInteiroChegaAoPapel)
+TEST_F(VirtualPrinter, WholeReceiptReachesThePaper)
 {
     ASSERT_EQ(VEL_AbreCupomFiscal('1'), 1);
     EXPECT_EQ(Resposta(), "\x06" "000001\r");
@@ -60,7 +60,7 @@ TEST_F(Impressora, CupomInteiroChegaAoPapel)
     EXPECT_NE(papel.find("VOLTE SEMPRE"), std::string::npos) << papel;
 }
 
-TEST_F(Impressora, LeituraXVemEmVariosBlocosAteAMarca)
+TEST_F(VirtualPrinter, LeituraXComesInSeveralBlocksUpToTheMark)
 {
     ASSERT_EQ(VEL_LeituraX('2'), 1);
     const auto blocos = Blocos();
@@ -71,7 +71,7 @@ TEST_F(Impressora, LeituraXVemEmVariosBlocosAteAMarca)
     EXPECT_NE(Impresso().find("LEITURA X"), std::string::npos);
 }
 
-TEST_F(Impressora, LeituraDaMemoriaFiscalEspera)
+TEST_F(VirtualPrinter, FiscalMemoryReadingWaits)
 {
     // Types '0' to '3' go out with mode '2' whatever the caller gave: the long reply is collected.
     ASSERT_EQ(VEL_LeMF('1', "1", "9999", '0'), 1);
@@ -81,7 +81,7 @@ TEST_F(Impressora, LeituraDaMemoriaFiscalEspera)
     EXPECT_EQ(blocos.back().substr(blocos.back().size() - 2), "\xFF\r");
 }
 
-TEST_F(Impressora, ReducaoZEntraNaMemoriaFiscalPorData)
+TEST_F(VirtualPrinter, ReducaoZEntersTheFiscalMemoryByDate)
 {
     ASSERT_EQ(VEL_ReducaoZ("221226235900", '2'), 1);
     auto z = Blocos();
@@ -97,7 +97,7 @@ TEST_F(Impressora, ReducaoZEntraNaMemoriaFiscalPorData)
     EXPECT_NE(texto.find("CRZ 0001"), std::string::npos) << texto;
 }
 
-TEST_F(Impressora, ConsultasRespondemUmBloco)
+TEST_F(VirtualPrinter, QueriesAnswerOneBlock)
 {
     ASSERT_EQ(VEL_LeIdent('1'), 1);
     const std::string ident = Resposta();
@@ -116,7 +116,7 @@ namespace {
 
 const char Recusa[] = "Comando n\xE3o suportado para esta vers\xE3o de IF";
 
-class Mapa : public ComImpressora {
+class Mapa : public WithPrinter {
 protected:
     // Programs the owner and a rate, then builds the map; returns its block.
     std::string Monta(int32_t esperado = 1)
@@ -134,13 +134,13 @@ protected:
     }
 };
 
-class Mapa110 : public Mapa {
+class SummaryMap110 : public Mapa {
     std::vector<std::string> Opcoes() const override { return {"--firmware", "1.10", "--number", "0042", "--clock", "150326080000"}; }
 };
-class Mapa120 : public Mapa {
+class SummaryMap120 : public Mapa {
     std::vector<std::string> Opcoes() const override { return {"--firmware", "1.20", "--clock", "311226120000"}; }
 };
-class MapaOutraVersao : public Mapa {
+class SummaryMapOtherVersion : public Mapa {
     std::vector<std::string> Opcoes() const override { return {"--firmware", "1.11"}; }
 };
 
@@ -158,7 +158,7 @@ void ConfereRegistro(const std::string& r)
 
 } // namespace
 
-TEST_F(Mapa110, LeDataEProprietarioDasMemorias)
+TEST_F(SummaryMap110, ReadsDateAndOwnerFromTheMemories)
 {
     Programa();
     const std::string r = Monta();
@@ -167,7 +167,7 @@ TEST_F(Mapa110, LeDataEProprietarioDasMemorias)
     EXPECT_EQ(r.substr(248, 4), "0042");
 }
 
-TEST_F(Mapa120, LeDataEProprietarioDasConsultas)
+TEST_F(SummaryMap120, ReadsDateAndOwnerFromTheQueries)
 {
     Programa();
     const std::string r = Monta();
@@ -175,14 +175,14 @@ TEST_F(Mapa120, LeDataEProprietarioDasConsultas)
     EXPECT_EQ(r.substr(0, 8), "31122026");
 }
 
-TEST_F(MapaOutraVersao, RecusaComAMensagem)
+TEST_F(SummaryMapOtherVersion, RefusesWithTheMessage)
 {
     EXPECT_EQ(Monta(-1), Recusa);
 }
 
 // A serial device instead of a pseudo-terminal of its own: here the slave of a
 // pseudo-terminal this test holds the master of, as a null-modem cable would be.
-TEST(Dispositivo, ServeUmaLinhaExistente)
+TEST(Device, ServesAnExistingLine)
 {
     const int mestre = posix_openpt(O_RDWR | O_NOCTTY);
     ASSERT_GE(mestre, 0);

@@ -77,7 +77,7 @@ const char* const Recibo =
     "FechaCupom \"OBRIGADO\" 1\n"
     "LeituraX 2\n";
 
-class Rastro : public ::testing::Test {
+class Trace : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -91,7 +91,7 @@ protected:
     fs::path pasta;
 };
 
-TEST_F(Rastro, SwitchedOnByTheVariableWithCOMnThroughTheVariableToo)
+TEST_F(Trace, SwitchedOnByTheVariableWithCOMnThroughTheVariableToo)
 {
     Emulador emulador(LinkUnico(), {});
     ASSERT_TRUE(emulador.pronto()) << emulador.registro();
@@ -115,7 +115,7 @@ TEST_F(Rastro, SwitchedOnByTheVariableWithCOMnThroughTheVariableToo)
     EXPECT_EQ(efeitos[1].rfind("VEL_LeIdent('1') block[", 0), 0u) << efeitos[1];
 }
 
-TEST_F(Rastro, SettingsFileBesideACopyOfTheLibraryMapsThePortAndTraces)
+TEST_F(Trace, SettingsFileBesideACopyOfTheLibraryMapsThePortAndTraces)
 {
     Emulador emulador(LinkUnico(), {});
     ASSERT_TRUE(emulador.pronto()) << emulador.registro();
@@ -141,7 +141,7 @@ TEST_F(Rastro, SettingsFileBesideACopyOfTheLibraryMapsThePortAndTraces)
 
 // The virtual printer, fed the shop's trace, answers as the shop's printer did:
 // the same blocks to the same calls.
-TEST_F(Rastro, AReceiptsTraceReplayedGivesTheSameBlocksToTheSameCalls)
+TEST_F(Trace, AReceiptsTraceReplayedGivesTheSameBlocksToTheSameCalls)
 {
     const fs::path loja = pasta / "loja.txt", bancada = pasta / "bancada.txt";
     {
@@ -171,7 +171,7 @@ TEST_F(Rastro, AReceiptsTraceReplayedGivesTheSameBlocksToTheSameCalls)
     EXPECT_GE(blocos, 8u);
 }
 
-TEST_F(Rastro, ToolPrintsTheTraceAsATimeline)
+TEST_F(Trace, ToolPrintsTheTraceAsATimeline)
 {
     const fs::path arquivo = pasta / "rastro.txt";
     {

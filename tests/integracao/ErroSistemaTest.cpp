@@ -45,7 +45,7 @@ extern "C" int tcsetattr(int fd, int acao, const struct termios* t)
 namespace kt772 {
 namespace {
 
-class ErroSistemaPty : public ::testing::Test {
+class SystemErrorOnPty : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -72,27 +72,27 @@ protected:
     std::string caminho;
 };
 
-TEST_F(ErroSistemaPty, RefusedSettingsOnAPtyCountWhenTheRateReadsBackRight)
+TEST_F(SystemErrorOnPty, RefusedSettingsOnAPtyCountWhenTheRateReadsBackRight)
 {
     ModoRecusa = Recusa::AplicadaMasRecusada;
     EXPECT_EQ(Abre("9600,e,7,1"), 1);
 }
 
-TEST_F(ErroSistemaPty, RefusedSettingsWithAnotherRateInForceStillFail)
+TEST_F(SystemErrorOnPty, RefusedSettingsWithAnotherRateInForceStillFail)
 {
     ModoRecusa = Recusa::OutraVelocidade;
     EXPECT_EQ(Abre("9600,e,7,1"), -1);
     EXPECT_EQ(errno, EINVAL);
 }
 
-TEST_F(ErroSistemaPty, MissingDevice)
+TEST_F(SystemErrorOnPty, MissingDevice)
 {
     errno = 0;
     EXPECT_EQ(VEL_AbreSerial("/dev/kt772-no-such-port:9600,n,8,1"), -1);
     EXPECT_EQ(errno, ENOENT);
 }
 
-TEST_F(ErroSistemaPty, NotATerminal)
+TEST_F(SystemErrorOnPty, NotATerminal)
 {
     char modelo[] = "/tmp/kt772fileXXXXXX";
     const int fd = mkstemp(modelo);
@@ -105,7 +105,7 @@ TEST_F(ErroSistemaPty, NotATerminal)
     unlink(modelo);
 }
 
-TEST_F(ErroSistemaPty, PortHeldByAnotherProcessIsBusy)
+TEST_F(SystemErrorOnPty, PortHeldByAnotherProcessIsBusy)
 {
     int canal[2];
     ASSERT_EQ(pipe(canal), 0);
@@ -131,7 +131,7 @@ TEST_F(ErroSistemaPty, PortHeldByAnotherProcessIsBusy)
     EXPECT_EQ(Abre(), 1);
 }
 
-TEST_F(ErroSistemaPty, HangUpDuringAReadIsAnIoError)
+TEST_F(SystemErrorOnPty, HangUpDuringAReadIsAnIoError)
 {
     ASSERT_EQ(Abre(), 1);
     std::thread impressora([this] {
@@ -156,7 +156,7 @@ TEST_F(ErroSistemaPty, HangUpDuringAReadIsAnIoError)
     EXPECT_EQ(e, EIO) << std::strerror(e);
 }
 
-TEST_F(ErroSistemaPty, BareNameIsADeviceUnderDev)
+TEST_F(SystemErrorOnPty, BareNameIsADeviceUnderDev)
 {
     // "ptmx" is no file of the working folder: the name means /dev/ptmx.
     ASSERT_EQ(chdir("/tmp"), 0);

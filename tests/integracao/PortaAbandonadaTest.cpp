@@ -69,7 +69,7 @@ struct CasoDetentor {
 
 void PrintTo(const CasoDetentor& c, std::ostream* os) { *os << c.nome; }
 
-class PortaAbandonada : public ::testing::TestWithParam<CasoDetentor> {
+class AbandonedPort : public ::testing::TestWithParam<CasoDetentor> {
 protected:
     void SetUp() override
     {
@@ -105,7 +105,7 @@ protected:
     std::string configuracao;
 };
 
-TEST_P(PortaAbandonada, LiberaAoMorrerODetentor)
+TEST_P(AbandonedPort, IsReleasedWhenItsHolderDies)
 {
     const CasoDetentor caso = GetParam();
     int aviso[2];
@@ -139,14 +139,14 @@ TEST_P(PortaAbandonada, LiberaAoMorrerODetentor)
     EXPECT_EQ(OutroAbre(), Aberta);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, PortaAbandonada,
+INSTANTIATE_TEST_SUITE_P(Cases, AbandonedPort,
     ::testing::Values(CasoDetentor{"KilledWithSignal9", FimDetentor::Morto},
                       CasoDetentor{"ExitsWithoutClosing", FimDetentor::SaiSemFechar}),
     [](const ::testing::TestParamInfo<CasoDetentor>& info) { return std::string(info.param.nome); });
 
 // The unprivileged user itself is part of the test: as root the exclusive
 // mode of a terminal never refuses, and a stale one would go unseen.
-TEST_F(PortaAbandonada, ProcessosRodamSemPrivilegio)
+TEST_F(AbandonedPort, ProcessesRunWithoutPrivilege)
 {
     const pid_t pid = Processo([] { return geteuid() != 0 ? Aberta : Recusada; });
     EXPECT_EQ(Espera(pid), Aberta);

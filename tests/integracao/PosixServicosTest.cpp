@@ -21,7 +21,7 @@
 namespace kt772 {
 namespace {
 
-class PedidosAoKernel : public ::testing::Test {
+class KernelRequests : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -79,7 +79,7 @@ protected:
 
 constexpr int DtrRts = TIOCM_DTR | TIOCM_RTS;
 
-TEST_F(PedidosAoKernel, DtrAndRtsUpWhileOpenAndDownBeforeTheClose)
+TEST_F(KernelRequests, DtrAndRtsUpWhileOpenAndDownBeforeTheClose)
 {
     // Raised whatever the text says about them (short enough for the 30
     // characters read, whatever the pty's number).
@@ -100,7 +100,7 @@ struct CasoVelocidade {
     int32_t resultado;
 };
 
-TEST_F(PedidosAoKernel, RateInForceFarFromTheOneAskedFailsTheOpen)
+TEST_F(KernelRequests, RateInForceFarFromTheOneAskedFailsTheOpen)
 {
     // Within 2 % a UART still understands the printer; beyond it, no.
     const CasoVelocidade casos[] = {
@@ -120,7 +120,7 @@ TEST_F(PedidosAoKernel, RateInForceFarFromTheOneAskedFailsTheOpen)
     }
 }
 
-TEST_F(PedidosAoKernel, PortInUseIsRefusedWithoutTouchingItsLine)
+TEST_F(KernelRequests, PortInUseIsRefusedWithoutTouchingItsLine)
 {
     ASSERT_EQ(Abre("9600,n,8,1"), 1);
     const int dono = static_cast<int>(PortaSerial());

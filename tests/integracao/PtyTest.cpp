@@ -130,7 +130,7 @@ protected:
 // Bytes a cooked terminal would translate, drop or act on.
 const Bytes Delicados = {0x1B, 0x0D, 0x0A, 0x11, 0x13, 0x03, 0x04, 0x1A, 0x00, 0x7F, 0xFF, 0x0D};
 
-TEST_F(Pty, UmBlocoPassaIntactoNosDoisSentidos)
+TEST_F(Pty, OneBlockPassesIntactBothWays)
 {
     // A pty has no modem lines: raising DTR and RTS is skipped, the open succeeds.
     int linhas = TIOCM_DTR;
@@ -151,7 +151,7 @@ TEST_F(Pty, UmBlocoPassaIntactoNosDoisSentidos)
     EXPECT_EQ(VEL_FechaSerial(), 1);
 }
 
-TEST_F(Pty, RespostaLongaEmTresRajadas)
+TEST_F(Pty, LongReplyInThreeBursts)
 {
     // Short enough that the whole text fits the 30 characters read even on /dev/pts/NNN.
     ASSERT_EQ(Abre("baud=19200 data=8"), 1);
@@ -169,7 +169,7 @@ TEST_F(Pty, RespostaLongaEmTresRajadas)
     EXPECT_EQ(VEL_Erro(), 0);
 }
 
-TEST_F(Pty, RajadaMaiorQueOBufferChegaEmVariasLeiturasEFazDoisBlocos)
+TEST_F(Pty, BurstLargerThanTheBufferArrivesInSeveralReadsAndMakesTwoBlocks)
 {
     // The line discipline hands over about 4 KiB per read: the reply is
     // gathered over several polls and cut at 5120 bytes.
@@ -187,7 +187,7 @@ TEST_F(Pty, RajadaMaiorQueOBufferChegaEmVariasLeiturasEFazDoisBlocos)
     EXPECT_EQ(blocos[1], Bytes(resposta.begin() + 5120, resposta.end()));
 }
 
-TEST_F(Pty, DesligarNoMeioDaRespostaTerminaATrocaEGuardaOQueJaChegou)
+TEST_F(Pty, HangUpInTheMiddleOfTheReplyEndsTheExchangeAndKeepsWhatArrived)
 {
     ASSERT_EQ(Abre("9600,n,8,1"), 1);
     DefineErro(KT772_ERRO_DIGITOS);  // a hang-up stores no code: this one must stay
@@ -209,7 +209,7 @@ TEST_F(Pty, DesligarNoMeioDaRespostaTerminaATrocaEGuardaOQueJaChegou)
     EXPECT_EQ(VEL_FechaSerial(), 1);
 }
 
-TEST_F(Pty, PortaEmUsoERecusadaAteSerFechada)
+TEST_F(Pty, PortInUseIsRefusedUntilClosed)
 {
     ASSERT_EQ(Abre("9600,n,8,1"), 1);
     // No exclusive mode on a pty: it would outlive a holder that dies while
@@ -244,7 +244,7 @@ struct CasoLinha {
     uint32_t baud;
 };
 
-TEST_F(Pty, TextoDeModoViraConfiguracaoCrua)
+TEST_F(Pty, ModeTextBecomesRawSettings)
 {
     const CasoLinha casos[] = {
         {"9600,n,8,1", 1, 9600},
@@ -277,7 +277,7 @@ TEST_F(Pty, TextoDeModoViraConfiguracaoCrua)
 
 // Two threads send a command each at the same moment: the second waits for
 // the first to end, so each frame gets its own reply as one whole block.
-TEST_F(Pty, DoisComandosAoMesmoTempoNaoMisturamRespostas)
+TEST_F(Pty, TwoCommandsAtOnceDoNotMixReplies)
 {
     ASSERT_EQ(Abre("9600,n,8,1"), 1);
     const Bytes respostaA = Repete(40, 'a');
@@ -310,7 +310,7 @@ TEST_F(Pty, DoisComandosAoMesmoTempoNaoMisturamRespostas)
 
 // Every 100 us a signal to the polling thread, whose handler does not ask for
 // restarts: each wait between polls is cut short hundreds of times.
-TEST_F(Pty, TempestadeDeSinaisNaoEsticaOPrazoDeCincoSegundos)
+TEST_F(Pty, StormOfSignalsDoesNotStretchTheFiveSecondBudget)
 {
     static std::atomic<uint64_t> recebidos{0};
     struct sigaction acao {};
@@ -344,7 +344,7 @@ TEST_F(Pty, TempestadeDeSinaisNaoEsticaOPrazoDeCincoSegundos)
     EXPECT_LT(segundos, 5.5) << recebidos.load() << " signals";
 }
 
-TEST_F(Pty, EscritaLongaSaiInteiraOuFalhaNoPrazo)
+TEST_F(Pty, LongWriteGoesOutWholeOrFailsWithinTheBudget)
 {
     ServicosSerie& s = ServicosDaPlataforma();
     Manipulador h = s.abre(impressora.nome().c_str());

@@ -441,7 +441,7 @@ PaginaMan LeMan(const fs::path& arquivo)
     return p;
 }
 
-class PaginasMan : public Manual {
+class ManPages : public Manual {
 protected:
     void SetUp() override
     {
@@ -457,7 +457,7 @@ protected:
     }
 };
 
-TEST_F(PaginasMan, EveryExportHasItsSectionThreePageWithItsNameAndSynopsis)
+TEST_F(ManPages, EveryExportHasItsSectionThreePageWithItsNameAndSynopsis)
 {
     for (const auto& e : exportacoes) {
         const fs::path arquivo = Manuais / "man3" / (e.nome + ".3");
@@ -486,7 +486,7 @@ TEST_F(PaginasMan, EveryExportHasItsSectionThreePageWithItsNameAndSynopsis)
     }
 }
 
-TEST_F(PaginasMan, NoSectionThreePageOfAFunctionThatDoesNotExist)
+TEST_F(ManPages, NoSectionThreePageOfAFunctionThatDoesNotExist)
 {
     const auto nomes = Nomes();
     for (const auto& e : fs::directory_iterator(Manuais / "man3"))
@@ -496,7 +496,7 @@ TEST_F(PaginasMan, NoSectionThreePageOfAFunctionThatDoesNotExist)
 
 // kt772(7): the index, the link layer (every section of its page), the queue
 // and every error code of the library's table.
-TEST_F(PaginasMan, LibraryPageHoldsTheLinkLayerAndEveryErrorCode)
+TEST_F(ManPages, LibraryPageHoldsTheLinkLayerAndEveryErrorCode)
 {
     const fs::path arquivo = Manuais / "man7" / "kt772.7";
     ASSERT_TRUE(fs::is_regular_file(arquivo));
@@ -522,7 +522,7 @@ TEST_F(PaginasMan, LibraryPageHoldsTheLinkLayerAndEveryErrorCode)
 }
 
 // kt772(1) and kt772-emu(1): every option their section of tools/README.md names.
-TEST_F(PaginasMan, ToolPagesHoldEveryOptionOfTheirReadme)
+TEST_F(ManPages, ToolPagesHoldEveryOptionOfTheirReadme)
 {
     const Pagina leiame = LePagina(Raiz / "tools/README.md");
     for (const std::string ferramenta : {"kt772", "kt772-emu"}) {

@@ -2,8 +2,8 @@
 //
 // Command tests derive from ComPortaSimulada:
 //
-//   class Consultas : public ComPortaSimulada {};
-//   TEST_F(Consultas, AnswerIsQueued) {
+//   class Queries : public ComPortaSimulada {};
+//   TEST_F(Queries, AnswerIsQueued) {
 //       porta.chegaAposEscrita(150, Texto("OK"));      // the printer's reply
 //       ASSERT_EQ(EnviaBytes({0x1B, 0x50}, '1'), 1);
 //       EXPECT_EQ(UltimoQuadro(), (Bytes{0x1B, 0x50}));

@@ -51,9 +51,9 @@ const CasoIni CasosIni[] = {
     {"NoFinalNewline", "[s]\nk=v", {"s/k=v"}, {}},
 };
 
-class Ini : public ::testing::TestWithParam<CasoIni> {};
+class IniFile : public ::testing::TestWithParam<CasoIni> {};
 
-TEST_P(Ini, ReadsEntriesAndNamesSkippedLines)
+TEST_P(IniFile, ReadsEntriesAndNamesSkippedLines)
 {
     const CasoIni& c = GetParam();
     const kt772::Ini ini = InterpretaIni(c.texto);
@@ -65,10 +65,10 @@ TEST_P(Ini, ReadsEntriesAndNamesSkippedLines)
     EXPECT_EQ(ignoradas, c.ignoradas);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, Ini, ::testing::ValuesIn(CasosIni),
+INSTANTIATE_TEST_SUITE_P(Cases, IniFile, ::testing::ValuesIn(CasosIni),
                          [](const auto& i) { return std::string(i.param.nome); });
 
-TEST(IniProcura, FirstOccurrenceWinsWithoutCase)
+TEST(IniLookup, FirstOccurrenceWinsWithoutCase)
 {
     const kt772::Ini ini = InterpretaIni("[Portas]\ncom3=/dev/a\nCOM3=/dev/b\n[PORTAS]\nCom3=/dev/c\n");
     const EntradaIni* e = ini.procura("portas", "COM3");
@@ -113,7 +113,7 @@ Ajustes Monta(Ambiente ambiente, const char* ini = nullptr)
     return Fontes{std::move(ambiente), ini}.monta();
 }
 
-TEST(Ajustes, NothingGivenMeansNothingOn)
+TEST(Settings, NothingGivenMeansNothingOn)
 {
     const Ajustes a = Fontes{}.monta();
     EXPECT_EQ(a.arquivoRastro, "");
@@ -123,7 +123,7 @@ TEST(Ajustes, NothingGivenMeansNothingOn)
     EXPECT_TRUE(a.ignorados.empty());
 }
 
-TEST(Ajustes, FileBesideTheLibrary)
+TEST(Settings, FileBesideTheLibrary)
 {
     const Ajustes a = Fontes{{}, "[rastro]\narquivo=/var/log/t.txt\nmaximo=1000\n"
                                  "[portas]\nCOM3=/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0\n"
@@ -140,13 +140,13 @@ TEST(Ajustes, FileBesideTheLibrary)
     EXPECT_TRUE(a.ignorados.empty());
 }
 
-TEST(Ajustes, RelativeTracePathIsTakenFromTheFilesFolder)
+TEST(Settings, RelativeTracePathIsTakenFromTheFilesFolder)
 {
     EXPECT_EQ(Monta({}, "[rastro]\narquivo=logs/t.txt\n").arquivoRastro, "/opt/pdv/logs/t.txt");
     EXPECT_EQ(Monta({}, "[rastro]\narquivo=C:\\pdv\\t.txt\n").arquivoRastro, "C:\\pdv\\t.txt");
 }
 
-TEST(Ajustes, EachVariableWinsOverTheFileForItsKeyOnly)
+TEST(Settings, EachVariableWinsOverTheFileForItsKeyOnly)
 {
     const Ajustes a = Fontes{{{"KT772_RASTRO", "/env/t"}, {"KT772_COM3", "/dev/env3"}},
                              "[rastro]\narquivo=/file/t\nmaximo=5000\n[portas]\nCOM3=/dev/file3\nCOM4=/dev/file4\n"}
@@ -157,7 +157,7 @@ TEST(Ajustes, EachVariableWinsOverTheFileForItsKeyOnly)
     EXPECT_EQ(*a.porta(4), "/dev/file4");
 }
 
-TEST(Ajustes, VariablesAloneWithoutAFile)
+TEST(Settings, VariablesAloneWithoutAFile)
 {
     const Ajustes a = Fontes{{{"KT772_RASTRO", "t.txt"}, {"KT772_RASTRO_MAXIMO", "4096"}, {"KT772_COM1", "/dev/pts/7"},
                               {"KT772_COM256", "/x"}, {"KT772_COM257", "/y"}, {"KT772_COM0", "/z"}}}
@@ -167,7 +167,7 @@ TEST(Ajustes, VariablesAloneWithoutAFile)
     EXPECT_EQ(a.portas, (std::map<unsigned, std::string>{{1, "/dev/pts/7"}, {256, "/x"}}));
 }
 
-TEST(Ajustes, UnusableValuesAreSkippedAndNamed)
+TEST(Settings, UnusableValuesAreSkippedAndNamed)
 {
     const Ajustes a = Fontes{{{"KT772_RASTRO_MAXIMO", "8M"}},
                              "[rastro]\nmaximo=-1\ncor=azul\n[portas]\nCOM0=/dev/a\nLPT1=/dev/b\nCOM2=\nCOM5=/dev/c\n"
@@ -187,7 +187,7 @@ TEST(Ajustes, UnusableValuesAreSkippedAndNamed)
                            }));
 }
 
-TEST(Ajustes, ZeroOrHugeMaximumKeepsTheDefault)
+TEST(Settings, ZeroOrHugeMaximumKeepsTheDefault)
 {
     EXPECT_EQ(Monta({{"KT772_RASTRO_MAXIMO", "0"}}).maximoRastro, MaximoRastroPadrao);
     EXPECT_EQ(Monta({{"KT772_RASTRO_MAXIMO", "99999999999999999999"}}).maximoRastro, MaximoRastroPadrao);
@@ -220,15 +220,15 @@ const CasoNome CasosNome[] = {
     {"pts/3", 0, "pts/3"},
 };
 
-class NomePorta : public ::testing::TestWithParam<CasoNome> {};
+class ComPortName : public ::testing::TestWithParam<CasoNome> {};
 
-TEST_P(NomePorta, ComNumberAndPosixDevice)
+TEST_P(ComPortName, ComNumberAndPosixDevice)
 {
     EXPECT_EQ(NumeroCom(GetParam().nome), GetParam().com);
     EXPECT_EQ(CaminhoPosix(GetParam().nome), GetParam().caminho);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, NomePorta, ::testing::ValuesIn(CasosNome), [](const auto& i) {
+INSTANTIATE_TEST_SUITE_P(Cases, ComPortName, ::testing::ValuesIn(CasosNome), [](const auto& i) {
     std::string n;
     for (char c : std::string(i.param.nome).substr(0, 24)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return n + "_" + std::to_string(i.index);

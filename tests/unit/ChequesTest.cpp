@@ -13,64 +13,64 @@ namespace {
 
 std::string X(std::size_t n) { return std::string(n, 'x'); }
 
-class ChequeComTexto : public QuadroDoComando {};
-class ChequeComTextoRecusado : public RecusaDoComando {};
+class ChequeField : public QuadroDoComando {};
+class ChequeFieldRefusal : public RecusaDoComando {};
 
-TEST_P(ChequeComTexto, QuadroEColheita) { VerificaQuadroModoUm(); }
-TEST_P(ChequeComTextoRecusado, NadaChegaAPorta) { VerificaRecusa(); }
+TEST_P(ChequeField, WritesItsFrameAndCollects) { VerificaQuadroModoUm(); }
+TEST_P(ChequeFieldRefusal, NothingReachesThePort) { VerificaRecusa(); }
 
-INSTANTIATE_TEST_SUITE_P(Cheques, ChequeComTexto, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Cheques, ChequeField, ::testing::Values(
     // Digit fields: right-aligned, '0'-filled, the extra leading characters dropped unseen.
-    CasoQuadro{"BancoUmDigito",       ChamaComTexto(VEL_ChqBanco, "1"),      "\x1B" "b001"},
-    CasoQuadro{"BancoCortado",        ChamaComTexto(VEL_ChqBanco, "x2341"),  "\x1B" "b341"},
-    CasoQuadro{"ValorDozeDigitos",    ChamaComTexto(VEL_ChqValor, "12345"),  "\x1B" "v000000012345"},
-    CasoQuadro{"ValorCheio",          ChamaComTexto(VEL_ChqValor, "999999999999"), "\x1B" "v999999999999"},
-    CasoQuadro{"CorrigeBanco",        ChamaComTexto(VEL_ChqCorrigeBanco, "7"), "\x1B" "g" + std::string(28, '0') + "7"},
-    CasoQuadro{"CorrigeBancoCheio",   ChamaComTexto(VEL_ChqCorrigeBanco, "12345678901234567890123456789"),
+    CasoQuadro{"ChqBanco_OneDigit",       ChamaComTexto(VEL_ChqBanco, "1"),      "\x1B" "b001"},
+    CasoQuadro{"ChqBanco_Cut",        ChamaComTexto(VEL_ChqBanco, "x2341"),  "\x1B" "b341"},
+    CasoQuadro{"ChqValor_TwelveDigits",    ChamaComTexto(VEL_ChqValor, "12345"),  "\x1B" "v000000012345"},
+    CasoQuadro{"ChqValor_Full",          ChamaComTexto(VEL_ChqValor, "999999999999"), "\x1B" "v999999999999"},
+    CasoQuadro{"ChqCorrigeBanco",        ChamaComTexto(VEL_ChqCorrigeBanco, "7"), "\x1B" "g" + std::string(28, '0') + "7"},
+    CasoQuadro{"ChqCorrigeBanco_Full",   ChamaComTexto(VEL_ChqCorrigeBanco, "12345678901234567890123456789"),
                "\x1B" "g" "12345678901234567890123456789"},
     // Terminated texts: the frame ends at the terminator 0xFF.
-    CasoQuadro{"CidadeVazia",         ChamaComTexto(VEL_ChqCidade, ""),      "\x1B" "c\xFF"},
-    CasoQuadro{"CidadeNula",          ChamaComTexto(VEL_ChqCidade, std::nullopt), "\x1B" "c\xFF"},
-    CasoQuadro{"Cidade",              ChamaComTexto(VEL_ChqCidade, "CURITIBA"), "\x1B" "cCURITIBA\xFF"},
-    CasoQuadro{"CidadeLatin1",        ChamaComTexto(VEL_ChqCidade, "S\xC3O PAULO"), "\x1B" "cS\xC3O PAULO\xFF"},
-    CasoQuadro{"CidadeQueEnche",      ChamaComTexto(VEL_ChqCidade, X(24)),   "\x1B" "c" + X(24) + "\xFF"},
-    CasoQuadro{"CidadeCortada",       ChamaComTexto(VEL_ChqCidade, X(30)),   "\x1B" "c" + X(24) + "\xFF"},
-    CasoQuadro{"CidadeComTerminador", ChamaComTexto(VEL_ChqCidade, "AB\xFF" "CD"), "\x1B" "cAB\xFF"},
-    CasoQuadro{"FavorecidoQueEnche",  ChamaComTexto(VEL_ChqFavorecido, X(64)), "\x1B" "f" + X(64) + "\xFF"},
-    CasoQuadro{"FavorecidoCortado",   ChamaComTexto(VEL_ChqFavorecido, X(80)), "\x1B" "f" + X(64) + "\xFF"},
-    CasoQuadro{"FavorecidoComQuebra", ChamaComTexto(VEL_ChqFavorecido, "A\nB"), "\x1B" "fA\nB\xFF"},
+    CasoQuadro{"ChqCidade_Empty",         ChamaComTexto(VEL_ChqCidade, ""),      "\x1B" "c\xFF"},
+    CasoQuadro{"ChqCidade_Null",          ChamaComTexto(VEL_ChqCidade, std::nullopt), "\x1B" "c\xFF"},
+    CasoQuadro{"ChqCidade",              ChamaComTexto(VEL_ChqCidade, "CURITIBA"), "\x1B" "cCURITIBA\xFF"},
+    CasoQuadro{"ChqCidade_Latin1",        ChamaComTexto(VEL_ChqCidade, "S\xC3O PAULO"), "\x1B" "cS\xC3O PAULO\xFF"},
+    CasoQuadro{"ChqCidade_Fills",      ChamaComTexto(VEL_ChqCidade, X(24)),   "\x1B" "c" + X(24) + "\xFF"},
+    CasoQuadro{"ChqCidade_Cut",       ChamaComTexto(VEL_ChqCidade, X(30)),   "\x1B" "c" + X(24) + "\xFF"},
+    CasoQuadro{"ChqCidade_WithTerminator", ChamaComTexto(VEL_ChqCidade, "AB\xFF" "CD"), "\x1B" "cAB\xFF"},
+    CasoQuadro{"ChqFavorecido_Fills",  ChamaComTexto(VEL_ChqFavorecido, X(64)), "\x1B" "f" + X(64) + "\xFF"},
+    CasoQuadro{"ChqFavorecido_Cut",   ChamaComTexto(VEL_ChqFavorecido, X(80)), "\x1B" "f" + X(64) + "\xFF"},
+    CasoQuadro{"ChqFavorecido_WithLineFeed", ChamaComTexto(VEL_ChqFavorecido, "A\nB"), "\x1B" "fA\nB\xFF"},
     // The date: DDMMYYYY, a real day from 1990 on; characters past eight ignored.
-    CasoQuadro{"Data",                ChamaComTexto(VEL_ChqData, "01022003"), "\x1B" "d01022003"},
-    CasoQuadro{"DataBissexta",        ChamaComTexto(VEL_ChqData, "29022004"), "\x1B" "d29022004"},
-    CasoQuadro{"DataComHora",         ChamaComTexto(VEL_ChqData, "0102200312"), "\x1B" "d01022003"}),
+    CasoQuadro{"ChqData",                ChamaComTexto(VEL_ChqData, "01022003"), "\x1B" "d01022003"},
+    CasoQuadro{"ChqData_LeapDay",        ChamaComTexto(VEL_ChqData, "29022004"), "\x1B" "d29022004"},
+    CasoQuadro{"ChqData_WithTime",         ChamaComTexto(VEL_ChqData, "0102200312"), "\x1B" "d01022003"}),
     NomeDoCaso());
 
 constexpr int32_t Numero = KT772_ERRO_NUMERO;
 constexpr int32_t Texto_ = KT772_ERRO_TEXTO_COMANDO;
 constexpr int32_t Data = KT772_ERRO_DATA_HORA;
 
-INSTANTIATE_TEST_SUITE_P(Cheques, ChequeComTextoRecusado, ::testing::Values(
-    CasoRecusa{"BancoLetra",           ChamaComTexto(VEL_ChqBanco, "3a1"),          Numero},
-    CasoRecusa{"BancoVazio",           ChamaComTexto(VEL_ChqBanco, ""),             Numero},
-    CasoRecusa{"BancoNulo",            ChamaComTexto(VEL_ChqBanco, std::nullopt),   Numero},
-    CasoRecusa{"ValorComVirgula",      ChamaComTexto(VEL_ChqValor, "123,45"),       Numero},
-    CasoRecusa{"ValorVazio",           ChamaComTexto(VEL_ChqValor, ""),             Numero},
-    CasoRecusa{"CorrigeBancoHifen",    ChamaComTexto(VEL_ChqCorrigeBanco, "1-2"),   KT772_ERRO_DIGITOS},
-    CasoRecusa{"CorrigeBancoVazio",    ChamaComTexto(VEL_ChqCorrigeBanco, ""),      KT772_ERRO_DIGITOS},
-    CasoRecusa{"CidadeComTabulacao",   ChamaComTexto(VEL_ChqCidade, "A\tB"),        Texto_},
-    CasoRecusa{"FavorecidoControle",   ChamaComTexto(VEL_ChqFavorecido, "A\x01"),   Texto_},
-    CasoRecusa{"DataNaoBissexta",      ChamaComTexto(VEL_ChqData, "29022003"),      Data},
-    CasoRecusa{"DataAntesDe1990",      ChamaComTexto(VEL_ChqData, "01011989"),      Data},
-    CasoRecusa{"DataAnoDeDoisDigitos", ChamaComTexto(VEL_ChqData, "010203"),        Data},
-    CasoRecusa{"DataComBarras",        ChamaComTexto(VEL_ChqData, "01/02/2003"),    Data},
-    CasoRecusa{"DataVazia",            ChamaComTexto(VEL_ChqData, ""),              Data}),
+INSTANTIATE_TEST_SUITE_P(Cheques, ChequeFieldRefusal, ::testing::Values(
+    CasoRecusa{"ChqBanco_Letter",           ChamaComTexto(VEL_ChqBanco, "3a1"),          Numero},
+    CasoRecusa{"ChqBanco_Empty",           ChamaComTexto(VEL_ChqBanco, ""),             Numero},
+    CasoRecusa{"ChqBanco_Null",            ChamaComTexto(VEL_ChqBanco, std::nullopt),   Numero},
+    CasoRecusa{"ChqValor_WithComma",      ChamaComTexto(VEL_ChqValor, "123,45"),       Numero},
+    CasoRecusa{"ChqValor_Empty",           ChamaComTexto(VEL_ChqValor, ""),             Numero},
+    CasoRecusa{"ChqCorrigeBanco_Hyphen",    ChamaComTexto(VEL_ChqCorrigeBanco, "1-2"),   KT772_ERRO_DIGITOS},
+    CasoRecusa{"ChqCorrigeBanco_Empty",    ChamaComTexto(VEL_ChqCorrigeBanco, ""),      KT772_ERRO_DIGITOS},
+    CasoRecusa{"ChqCidade_WithTab",   ChamaComTexto(VEL_ChqCidade, "A\tB"),        Texto_},
+    CasoRecusa{"ChqFavorecido_Control",   ChamaComTexto(VEL_ChqFavorecido, "A\x01"),   Texto_},
+    CasoRecusa{"ChqData_NoLeapYear",      ChamaComTexto(VEL_ChqData, "29022003"),      Data},
+    CasoRecusa{"ChqData_Before1990",      ChamaComTexto(VEL_ChqData, "01011989"),      Data},
+    CasoRecusa{"ChqData_TwoDigitYear", ChamaComTexto(VEL_ChqData, "010203"),        Data},
+    CasoRecusa{"ChqData_WithSlashes",        ChamaComTexto(VEL_ChqData, "01/02/2003"),    Data},
+    CasoRecusa{"ChqData_Empty",            ChamaComTexto(VEL_ChqData, ""),              Data}),
     NomeDoCaso());
 
-class ChequeSoDeModo : public QuadroDoComando {};
+class ChequeModeOnly : public QuadroDoComando {};
 
-TEST_P(ChequeSoDeModo, EscreveSeusDoisBytesComOModoDoChamador) { VerificaModos(); }
+TEST_P(ChequeModeOnly, WritesItsTwoBytesWithTheCallersMode) { VerificaModos(); }
 
-INSTANTIATE_TEST_SUITE_P(Cheques, ChequeSoDeModo, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Cheques, ChequeModeOnly, ::testing::Values(
     CasoQuadro{"ChqLeInfo",       VEL_ChqLeInfo,       Esc(0x72)},
     CasoQuadro{"ChqLeTabCheques", VEL_ChqLeTabCheques, Esc(0x75)}),
     NomeDoCaso());
@@ -87,9 +87,9 @@ std::ostream& operator<<(std::ostream& o, const CasoCanal& c)
     return o << "0x" << std::hex << static_cast<unsigned>(static_cast<uint8_t>(c.canal));
 }
 
-class ChequeCanal : public ComImpressora, public ::testing::WithParamInterface<CasoCanal> {};
+class ChequeChannel : public ComImpressora, public ::testing::WithParamInterface<CasoCanal> {};
 
-TEST_P(ChequeCanal, SoZeroOuUm)
+TEST_P(ChequeChannel, OnlyZeroOrOne)
 {
     const CasoCanal c = GetParam();
     const int32_t r = VEL_ChqCanal(c.canal, '1');
@@ -99,7 +99,7 @@ TEST_P(ChequeCanal, SoZeroOuUm)
         Recusou(r, KT772_ERRO_CANAL);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cheques, ChequeCanal, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Cheques, ChequeChannel, ::testing::Values(
     CasoCanal{'0', true}, CasoCanal{'1', true}, CasoCanal{'2', false}, CasoCanal{'/', false},
     CasoCanal{'A', false}, CasoCanal{' ', false}, CasoCanal{'\0', false},
     CasoCanal{static_cast<char>(0xB0), false}));
@@ -115,9 +115,9 @@ struct CasoTextoCheque {
 
 std::ostream& operator<<(std::ostream& o, const CasoTextoCheque& c) { return o << c.nome; }
 
-class ChequeTexto : public ComImpressora, public ::testing::WithParamInterface<CasoTextoCheque> {};
+class ChequeText : public ComImpressora, public ::testing::WithParamInterface<CasoTextoCheque> {};
 
-TEST_P(ChequeTexto, TerminadorDoChamador)
+TEST_P(ChequeText, CallersTerminator)
 {
     const CasoTextoCheque& c = GetParam();
     const int32_t r = VEL_ChqTexto(c.texto.c_str(), c.terminador, '1');
@@ -127,23 +127,23 @@ TEST_P(ChequeTexto, TerminadorDoChamador)
         Recusou(r, KT772_ERRO_TEXTO_COMANDO);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cheques, ChequeTexto, ::testing::Values(
-    CasoTextoCheque{"QuebraDeLinha",       "AB",    0x0A,  Texto("\x1B" "tAB\n")},
+INSTANTIATE_TEST_SUITE_P(Cheques, ChequeText, ::testing::Values(
+    CasoTextoCheque{"LineFeed",       "AB",    0x0A,  Texto("\x1B" "tAB\n")},
     CasoTextoCheque{"FF",                  "AB",    0xFF,  Texto("\x1B" "tAB\xFF")},
-    CasoTextoCheque{"SoOByteBaixo",        "AB",    0x70A, Texto("\x1B" "tAB\n")},
-    CasoTextoCheque{"MenosUm",             "AB",    -1,    Texto("\x1B" "tAB\xFF")},
-    CasoTextoCheque{"TerminadorNoTexto",   "AB;CD", ';',   Texto("\x1B" "tAB;")},
-    CasoTextoCheque{"Vazio",               "",      0x0D,  Texto("\x1B" "t\r")},
-    CasoTextoCheque{"Cortado",             X(300),  0xFF,  Texto("\x1B" "t" + X(239) + "\xFF")},   // 242 bytes, the longest
-    CasoTextoCheque{"TerminadorTab",       "AB",    0x09,  {}},
-    CasoTextoCheque{"TerminadorNulo",      "AB",    0x00,  {}},
-    CasoTextoCheque{"ByteBaixoSoNoAlto",   "AB",    0x100, {}},
-    CasoTextoCheque{"VazioTerminadorBaixo", "",     0x01,  {}}),
+    CasoTextoCheque{"OnlyTheLowByte",        "AB",    0x70A, Texto("\x1B" "tAB\n")},
+    CasoTextoCheque{"MinusOne",             "AB",    -1,    Texto("\x1B" "tAB\xFF")},
+    CasoTextoCheque{"TerminatorInTheText",   "AB;CD", ';',   Texto("\x1B" "tAB;")},
+    CasoTextoCheque{"Empty",               "",      0x0D,  Texto("\x1B" "t\r")},
+    CasoTextoCheque{"Cut",             X(300),  0xFF,  Texto("\x1B" "t" + X(239) + "\xFF")},   // 242 bytes, the longest
+    CasoTextoCheque{"TabTerminator",       "AB",    0x09,  {}},
+    CasoTextoCheque{"NulTerminator",      "AB",    0x00,  {}},
+    CasoTextoCheque{"LowByteOnlyInTheHighBits",   "AB",    0x100, {}},
+    CasoTextoCheque{"EmptyWithLowTerminator", "",     0x01,  {}}),
     NomeDoCaso());
 
 // ---- The bank table ------------------------------------------------------
 
-class CarregaBancos : public ComPortaSimulada {
+class BankTableLoad : public ComPortaSimulada {
 protected:
     // The printer answers the table, not its announcement.
     void SetUp() override
@@ -170,7 +170,7 @@ protected:
 
 using Etapa = PortaSimulada::Etapa;
 
-TEST_F(CarregaBancos, AnunciaSemLerEDepoisEnviaATabelaComoEsta)
+TEST_F(BankTableLoad, AnnouncesWithoutReadingThenSendsTheTableAsItIs)
 {
     EXPECT_EQ(Carrega(Tabela, static_cast<int32_t>(Tabela.size()), '1'), 1);
     ASSERT_EQ(porta.quadros().size(), 2u);
@@ -183,7 +183,7 @@ TEST_F(CarregaBancos, AnunciaSemLerEDepoisEnviaATabelaComoEsta)
     EXPECT_EQ(EsvaziaFila(), std::vector<Bytes>{Texto("OK")});
 }
 
-TEST_F(CarregaBancos, ComModoZeroNadaELido)
+TEST_F(BankTableLoad, ModeZeroReadsNothing)
 {
     EXPECT_EQ(Carrega(Tabela, 3, '0'), 1);
     ASSERT_EQ(porta.quadros().size(), 2u);
@@ -193,7 +193,7 @@ TEST_F(CarregaBancos, ComModoZeroNadaELido)
     EXPECT_EQ(VEL_Status(), 0);
 }
 
-TEST_F(CarregaBancos, ComModoDoisColheAteAMarca)
+TEST_F(BankTableLoad, ModeTwoCollectsUpToTheMark)
 {
     porta.defineImpressora([](PortaSimulada& p, const Bytes& quadro) {
         if (quadro == Anuncio)
@@ -207,7 +207,7 @@ TEST_F(CarregaBancos, ComModoDoisColheAteAMarca)
     EXPECT_EQ(EsvaziaFila(), (std::vector<Bytes>{Texto("AB"), Texto("CD\xFF\x0D")}));
 }
 
-TEST_F(CarregaBancos, ComprimentoZeroSoAnunciaEEspera)
+TEST_F(BankTableLoad, LengthZeroOnlyAnnouncesAndWaits)
 {
     porta.defineImpressora([](PortaSimulada& p, const Bytes&) { p.chegaApos(150, Texto("OK")); });
     EXPECT_EQ(VEL_ChqCarregaBancos(nullptr, 0, '1'), 1);
@@ -216,7 +216,7 @@ TEST_F(CarregaBancos, ComprimentoZeroSoAnunciaEEspera)
     EXPECT_EQ(EsvaziaFila(), std::vector<Bytes>{Texto("OK")});
 }
 
-TEST_F(CarregaBancos, AnuncioQueFalhaRetemATabela)
+TEST_F(BankTableLoad, FailedAnnouncementHoldsTheTableBack)
 {
     porta.falha(Etapa::Escreve);
     EXPECT_EQ(Carrega(Tabela, 4, '1'), -1);
@@ -239,12 +239,12 @@ struct CasoTabelaRecusada {
 
 std::ostream& operator<<(std::ostream& o, const CasoTabelaRecusada& c) { return o << c.nome; }
 
-class CarregaBancosRecusa : public CarregaBancos,
+class BankTableLoadRefusal : public BankTableLoad,
                             public ::testing::WithParamInterface<CasoTabelaRecusada> {};
 
 // A length that cannot be the caller's bytes is refused before the
 // announcement, so the printer is never left waiting for a table.
-TEST_P(CarregaBancosRecusa, AntesDoAnuncio)
+TEST_P(BankTableLoadRefusal, BeforeTheAnnouncement)
 {
     const CasoTabelaRecusada& c = GetParam();
     const char* tabela = c.nula ? nullptr : reinterpret_cast<const char*>(Tabela.data());
@@ -254,11 +254,11 @@ TEST_P(CarregaBancosRecusa, AntesDoAnuncio)
     EXPECT_EQ(VEL_Status(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cheques, CarregaBancosRecusa, ::testing::Values(
-    CasoTabelaRecusada{"Negativo", false, -1},
-    CasoTabelaRecusada{"MinimoInteiro", false, INT32_MIN},
-    CasoTabelaRecusada{"NulaComBytes", true, 5},
-    CasoTabelaRecusada{"NulaENegativo", true, -5}),
+INSTANTIATE_TEST_SUITE_P(Cheques, BankTableLoadRefusal, ::testing::Values(
+    CasoTabelaRecusada{"Negative", false, -1},
+    CasoTabelaRecusada{"SmallestInteger", false, INT32_MIN},
+    CasoTabelaRecusada{"NullWithBytes", true, 5},
+    CasoTabelaRecusada{"NullAndNegative", true, -5}),
     NomeDoCaso());
 
 } // namespace

@@ -7,11 +7,11 @@
 namespace kt772 {
 namespace {
 
-class ConsultaFixa : public QuadroDoComando {};
+class FixedQuery : public QuadroDoComando {};
 
-TEST_P(ConsultaFixa, EscreveSeusDoisBytesComOModoDoChamador) { VerificaModos(); }
+TEST_P(FixedQuery, WritesItsTwoBytesWithTheCallersMode) { VerificaModos(); }
 
-INSTANTIATE_TEST_SUITE_P(Consultas, ConsultaFixa, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Queries, FixedQuery, ::testing::Values(
     CasoQuadro{"LeModelo",         VEL_LeModelo,         Esc(0xC3)},
     CasoQuadro{"LeVersao",         VEL_LeVersao,         Esc(0xC7)},
     CasoQuadro{"LeDataMF",         VEL_LeDataMF,         Esc(0xDD)},
@@ -28,42 +28,42 @@ INSTANTIATE_TEST_SUITE_P(Consultas, ConsultaFixa, ::testing::Values(
     CasoQuadro{"LeStatus",         VEL_LeStatus,         "\x1D\xFF"}),  // no escape byte
     NomeDoCaso());
 
-class ConsultaComArgumento : public QuadroDoComando {};
-class ConsultaComArgumentoRecusada : public RecusaDoComando {};
+class QueryWithArgument : public QuadroDoComando {};
+class QueryWithArgumentRefusal : public RecusaDoComando {};
 
-TEST_P(ConsultaComArgumento, QuadroEColheita) { VerificaQuadroModoUm(); }
-TEST_P(ConsultaComArgumentoRecusada, NadaChegaAPorta) { VerificaRecusa(); }
+TEST_P(QueryWithArgument, WritesItsFrameAndCollects) { VerificaQuadroModoUm(); }
+TEST_P(QueryWithArgumentRefusal, NothingReachesThePort) { VerificaRecusa(); }
 
-INSTANTIATE_TEST_SUITE_P(Consultas, ConsultaComArgumento, ::testing::Values(
-    CasoQuadro{"BlocoMFUmDigito",    ChamaComTexto(VEL_LeBlocoMF, "3"),      "\x1B\xC5" "0003"},
-    CasoQuadro{"BlocoMFMaiusculas",  ChamaComTexto(VEL_LeBlocoMF, "1A"),     "\x1B\xC5" "001A"},
-    CasoQuadro{"BlocoMFMinusculas",  ChamaComTexto(VEL_LeBlocoMF, "1a"),     "\x1B\xC5" "001a"},
-    CasoQuadro{"BlocoMFQuatro",      ChamaComTexto(VEL_LeBlocoMF, "FFFF"),   "\x1B\xC5" "FFFF"},
-    CasoQuadro{"BlocoMFCortado",     ChamaComTexto(VEL_LeBlocoMF, "x12345"), "\x1B\xC5" "2345"},
-    CasoQuadro{"BlocoMTDoisDigitos", ChamaComTexto(VEL_LeBlocoMT, "26"),     "\x1B\xC6" "26"},
-    CasoQuadro{"BlocoMTUmDigito",    ChamaComTexto(VEL_LeBlocoMT, "f"),      "\x1B\xC6" "0f"},
-    CasoQuadro{"BlocoMTCortado",     ChamaComTexto(VEL_LeBlocoMT, "1AB"),    "\x1B\xC6" "AB"},
-    CasoQuadro{"InfoUserUmDigito",   ChamaComTexto(VEL_LeInfoUser, "5"),     "\x1B\xFB" "05"},
-    CasoQuadro{"InfoUserZero",       ChamaComTexto(VEL_LeInfoUser, "00"),    "\x1B\xFB" "00"}),
+INSTANTIATE_TEST_SUITE_P(Queries, QueryWithArgument, ::testing::Values(
+    CasoQuadro{"LeBlocoMF_OneDigit",    ChamaComTexto(VEL_LeBlocoMF, "3"),      "\x1B\xC5" "0003"},
+    CasoQuadro{"LeBlocoMF_UpperCase",  ChamaComTexto(VEL_LeBlocoMF, "1A"),     "\x1B\xC5" "001A"},
+    CasoQuadro{"LeBlocoMF_LowerCase",  ChamaComTexto(VEL_LeBlocoMF, "1a"),     "\x1B\xC5" "001a"},
+    CasoQuadro{"LeBlocoMF_Four",      ChamaComTexto(VEL_LeBlocoMF, "FFFF"),   "\x1B\xC5" "FFFF"},
+    CasoQuadro{"LeBlocoMF_Cut",     ChamaComTexto(VEL_LeBlocoMF, "x12345"), "\x1B\xC5" "2345"},
+    CasoQuadro{"LeBlocoMT_TwoDigits", ChamaComTexto(VEL_LeBlocoMT, "26"),     "\x1B\xC6" "26"},
+    CasoQuadro{"LeBlocoMT_OneDigit",    ChamaComTexto(VEL_LeBlocoMT, "f"),      "\x1B\xC6" "0f"},
+    CasoQuadro{"LeBlocoMT_Cut",     ChamaComTexto(VEL_LeBlocoMT, "1AB"),    "\x1B\xC6" "AB"},
+    CasoQuadro{"LeInfoUser_OneDigit",   ChamaComTexto(VEL_LeInfoUser, "5"),     "\x1B\xFB" "05"},
+    CasoQuadro{"LeInfoUser_Zero",       ChamaComTexto(VEL_LeInfoUser, "00"),    "\x1B\xFB" "00"}),
     NomeDoCaso());
 
 constexpr int32_t Endereco = KT772_ERRO_ENDERECO_BLOCO;
 
-INSTANTIATE_TEST_SUITE_P(Consultas, ConsultaComArgumentoRecusada, ::testing::Values(
-    CasoRecusa{"BlocoMFVazio",       ChamaComTexto(VEL_LeBlocoMF, ""),           Endereco},
-    CasoRecusa{"BlocoMFNulo",        ChamaComTexto(VEL_LeBlocoMF, std::nullopt), Endereco},
-    CasoRecusa{"BlocoMFNaoHexa",     ChamaComTexto(VEL_LeBlocoMF, "12G"),        Endereco},
-    CasoRecusa{"BlocoMFSinal",       ChamaComTexto(VEL_LeBlocoMF, "-1"),         Endereco},
-    CasoRecusa{"BlocoMTVazio",       ChamaComTexto(VEL_LeBlocoMT, ""),           Endereco},
-    CasoRecusa{"BlocoMTNaoHexa",     ChamaComTexto(VEL_LeBlocoMT, "G1"),         Endereco},
-    CasoRecusa{"InfoUserLetra",      ChamaComTexto(VEL_LeInfoUser, "A"),         KT772_ERRO_DIGITOS},
-    CasoRecusa{"InfoUserHexa",       ChamaComTexto(VEL_LeInfoUser, "1a"),        KT772_ERRO_DIGITOS},
-    CasoRecusa{"InfoUserVazio",      ChamaComTexto(VEL_LeInfoUser, ""),          KT772_ERRO_DIGITOS}),
+INSTANTIATE_TEST_SUITE_P(Queries, QueryWithArgumentRefusal, ::testing::Values(
+    CasoRecusa{"LeBlocoMF_Empty",       ChamaComTexto(VEL_LeBlocoMF, ""),           Endereco},
+    CasoRecusa{"LeBlocoMF_Null",        ChamaComTexto(VEL_LeBlocoMF, std::nullopt), Endereco},
+    CasoRecusa{"LeBlocoMF_NotHex",     ChamaComTexto(VEL_LeBlocoMF, "12G"),        Endereco},
+    CasoRecusa{"LeBlocoMF_Sign",       ChamaComTexto(VEL_LeBlocoMF, "-1"),         Endereco},
+    CasoRecusa{"LeBlocoMT_Empty",       ChamaComTexto(VEL_LeBlocoMT, ""),           Endereco},
+    CasoRecusa{"LeBlocoMT_NotHex",     ChamaComTexto(VEL_LeBlocoMT, "G1"),         Endereco},
+    CasoRecusa{"LeInfoUser_Letter",      ChamaComTexto(VEL_LeInfoUser, "A"),         KT772_ERRO_DIGITOS},
+    CasoRecusa{"LeInfoUser_Hex",       ChamaComTexto(VEL_LeInfoUser, "1a"),        KT772_ERRO_DIGITOS},
+    CasoRecusa{"LeInfoUser_Empty",      ChamaComTexto(VEL_LeInfoUser, ""),          KT772_ERRO_DIGITOS}),
     NomeDoCaso());
 
-class Consultas : public ComPortaSimulada {};
+class Queries : public ComPortaSimulada {};
 
-TEST_F(Consultas, ModoDoChamadorNasConsultasComArgumento)
+TEST_F(Queries, CallersModeInTheQueriesWithAnArgument)
 {
     EXPECT_EQ(VEL_LeBlocoMF("1", '0'), 1);
     EXPECT_EQ(VEL_LeBlocoMT("1", '0'), 1);
@@ -76,7 +76,7 @@ TEST_F(Consultas, ModoDoChamadorNasConsultasComArgumento)
     EXPECT_EQ(EsvaziaFila(), (std::vector<Bytes>{Texto("AB"), Texto("CD\xFF\x0D")}));
 }
 
-TEST_F(Consultas, PortaFechadaDevolveOErroDaTroca)
+TEST_F(Queries, ClosedPortGivesTheExchangesError)
 {
     ASSERT_EQ(VEL_FechaSerial(), 1);
     EXPECT_EQ(VEL_LeStatus('1'), -1);

@@ -8,7 +8,7 @@
 
 using namespace kt772;
 
-TEST(ConversaoArgumentos, CaractereEhOPrimeiroByte)
+TEST(ArgumentConversion, CharacterIsTheFirstByte)
 {
     struct Caso { const char* texto; char esperado; };
     const Caso casos[] = {
@@ -18,7 +18,7 @@ TEST(ConversaoArgumentos, CaractereEhOPrimeiroByte)
         EXPECT_EQ(ArgumentoCaractere(c.texto), c.esperado) << (c.texto ? c.texto : "(null)");
 }
 
-TEST(ConversaoArgumentos, NumeroLidoComoDecimal)
+TEST(ArgumentConversion, NumberReadAsDecimal)
 {
     struct Caso { const char* texto; int32_t esperado; };
     const Caso casos[] = {
@@ -32,14 +32,14 @@ TEST(ConversaoArgumentos, NumeroLidoComoDecimal)
         EXPECT_EQ(ArgumentoNumero(c.texto), c.esperado) << (c.texto ? c.texto : "(null)");
 }
 
-TEST(ConversaoArgumentos, ContagemSemSinal)
+TEST(ArgumentConversion, UnsignedCount)
 {
     EXPECT_EQ(ArgumentoContagem("5"), 5u);
     EXPECT_EQ(ArgumentoContagem("x"), 0u);
     EXPECT_EQ(ArgumentoContagem("-1"), 0xFFFFFFFFu);
 }
 
-TEST(ConversaoArgumentos, ByteGuardaOsOitoBitsBaixos)
+TEST(ArgumentConversion, ByteKeepsTheLowEightBits)
 {
     struct Caso { const char* texto; int32_t esperado; };
     const Caso casos[] = {

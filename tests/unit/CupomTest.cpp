@@ -8,7 +8,7 @@
 namespace kt772 {
 namespace {
 
-class Cupom : public ComCodigoAnterior {};
+class Receipt : public ComCodigoAnterior {};
 
 Bytes Quadro2(uint8_t comando) { return Bytes{0x1B, comando}; }
 
@@ -27,7 +27,7 @@ const Fixo Fixos[] = {
     {"CancelaDoc", VEL_CancelaDoc, 0xCE},
 };
 
-TEST_F(Cupom, QuadrosFixosSaoDoisBytesEmQualquerModo)
+TEST_F(Receipt, FixedFramesAreTwoBytesInAnyMode)
 {
     for (const Fixo& f : Fixos) {
         for (char modo : {'0', '1', '2', 'X', '\x80'}) {
@@ -46,7 +46,7 @@ TEST_F(Cupom, QuadrosFixosSaoDoisBytesEmQualquerModo)
 
 // The caller's mode reaches the exchange: '0' writes only, '1' takes one
 // block, '2' takes blocks until one ends the long reply.
-TEST_F(Cupom, ModoDoChamadorChegaATroca)
+TEST_F(Receipt, CallersModeReachesTheExchange)
 {
     for (const Fixo& f : Fixos) {
         SCOPED_TRACE(f.nome);
@@ -68,7 +68,7 @@ TEST_F(Cupom, ModoDoChamadorChegaATroca)
     }
 }
 
-TEST_F(Cupom, PortaFechadaDevolveErroDaTroca)
+TEST_F(Receipt, ClosedPortGivesTheExchangesError)
 {
     ASSERT_EQ(VEL_FechaSerial(), 1);
     EXPECT_EQ(VEL_AbreCupomFiscal('1'), -1);
@@ -81,7 +81,7 @@ TEST_F(Cupom, PortaFechadaDevolveErroDaTroca)
 
 // ---- VEL_CancelaItem --------------------------------------------------
 
-TEST_F(Cupom, CancelaItemEmTresDigitos)
+TEST_F(Receipt, CancelaItemInThreeDigits)
 {
     ASSERT_EQ(VEL_CancelaItem("7", '0'), 1);
     EXPECT_EQ(UltimoQuadro(), (Bytes{0x1B, 0xCD, '0', '0', '7'}));
@@ -89,7 +89,7 @@ TEST_F(Cupom, CancelaItemEmTresDigitos)
     EXPECT_EQ(UltimoQuadro(), (Bytes{0x1B, 0xCD, '2', '3', '4'}));
 }
 
-TEST_F(Cupom, CancelaItemRecusado)
+TEST_F(Receipt, CancelaItemRefused)
 {
     for (const char* item : {static_cast<const char*>(nullptr), "", "1a", "-1", " 12"}) {
         SCOPED_TRACE(item ? item : "(ausente)");
@@ -115,7 +115,7 @@ const CasoTotaliza Totalizacoes[] = {
     {'5', "9991234567890", "5991234567890"},  // the last twelve digits
 };
 
-TEST_F(Cupom, TotalizaQuinzeBytesPorOpcao)
+TEST_F(Receipt, TotalizaFifteenBytesForEachOption)
 {
     for (const CasoTotaliza& c : Totalizacoes) {
         SCOPED_TRACE(std::string(1, c.opcao) + " " + c.valor);
@@ -124,7 +124,7 @@ TEST_F(Cupom, TotalizaQuinzeBytesPorOpcao)
     }
 }
 
-TEST_F(Cupom, TotalizaOpcaoForaDaFaixaAntesDoValor)
+TEST_F(Receipt, TotalizaOptionOutOfRangeBeforeTheValue)
 {
     // The value is not looked at: even absent or empty, the option fails first.
     for (char opcao : {'6', '/', 'A', '\0', '\xB0', '\xB1'}) {
@@ -136,7 +136,7 @@ TEST_F(Cupom, TotalizaOpcaoForaDaFaixaAntesDoValor)
     }
 }
 
-TEST_F(Cupom, TotalizaValorRecusadoConformeAOpcao)
+TEST_F(Receipt, TotalizaValueRefusedAccordingToTheOption)
 {
     struct {
         char opcao;
@@ -159,7 +159,7 @@ TEST_F(Cupom, TotalizaValorRecusadoConformeAOpcao)
 
 // ---- VEL_DescFormPag --------------------------------------------------
 
-TEST_F(Cupom, FormaDePagamentoComTextoVazio)
+TEST_F(Receipt, DescFormPagWithEmptyText)
 {
     ASSERT_EQ(VEL_DescFormPag('A', "25", "", '0'), 1);
     EXPECT_EQ(UltimoQuadro(), Junta(Bytes{0x1B, 0xF2, 'A'}, Texto("000000000025\xFF")));
@@ -168,7 +168,7 @@ TEST_F(Cupom, FormaDePagamentoComTextoVazio)
     EXPECT_EQ(UltimoQuadro().size(), 16u);
 }
 
-TEST_F(Cupom, FormaDePagamentoComprimentoSegueOTexto)
+TEST_F(Receipt, DescFormPagLengthFollowsTheText)
 {
     const Bytes inicio = Junta(Bytes{0x1B, 0xF2, 'C'}, Texto("000000001000"));
     struct {
@@ -191,7 +191,7 @@ TEST_F(Cupom, FormaDePagamentoComprimentoSegueOTexto)
     EXPECT_EQ(UltimoQuadro().size(), 63u);
 }
 
-TEST_F(Cupom, FormaDePagamentoRecusas)
+TEST_F(Receipt, DescFormPagRefusals)
 {
     struct {
         const char* caso;
@@ -221,7 +221,7 @@ TEST_F(Cupom, FormaDePagamentoRecusas)
 
 // ---- VEL_IdentConsum --------------------------------------------------
 
-TEST_F(Cupom, IdentificacaoDoConsumidorSempre254Bytes)
+TEST_F(Receipt, IdentConsumAlways254Bytes)
 {
     ASSERT_EQ(VEL_IdentConsum("ABC", '0'), 1);
     EXPECT_EQ(UltimoQuadro(), Junta(Junta(Quadro2(0xC9), Texto("ABC")), Repete(249, ' ')));
@@ -232,7 +232,7 @@ TEST_F(Cupom, IdentificacaoDoConsumidorSempre254Bytes)
     EXPECT_EQ(UltimoQuadro(), Junta(Quadro2(0xC9), Repete(252, 'n')));
 }
 
-TEST_F(Cupom, IdentificacaoDoConsumidorRecusada)
+TEST_F(Receipt, IdentConsumRefused)
 {
     for (const char* texto : {static_cast<const char*>(nullptr), "", "CPF\n123", "\x1F"}) {
         SCOPED_TRACE(texto ? texto : "(ausente)");
@@ -243,7 +243,7 @@ TEST_F(Cupom, IdentificacaoDoConsumidorRecusada)
 
 // ---- VEL_FechaCupom ---------------------------------------------------
 
-TEST_F(Cupom, FechaCupomComprimentoSegueOTexto)
+TEST_F(Receipt, FechaCupomLengthFollowsTheText)
 {
     ASSERT_EQ(VEL_FechaCupom("", '0'), 1);
     EXPECT_EQ(UltimoQuadro(), (Bytes{0x1B, 0xF3, 0xFF}));
@@ -259,7 +259,7 @@ TEST_F(Cupom, FechaCupomComprimentoSegueOTexto)
     EXPECT_EQ(UltimoQuadro().size(), 402u);
 }
 
-TEST_F(Cupom, FechaCupomRecusado)
+TEST_F(Receipt, FechaCupomRefused)
 {
     for (const char* texto : {"A\tB", "\x01", "FIM\x09"}) {
         DefineErro(Anterior);
@@ -268,7 +268,7 @@ TEST_F(Cupom, FechaCupomRecusado)
 }
 
 // A refused call leaves the register for the next successful one to keep.
-TEST_F(Cupom, SucessoNaoApagaACodigoDaRecusa)
+TEST_F(Receipt, SuccessDoesNotClearTheRefusalsCode)
 {
     EsperaRecusa(VEL_CancelaItem("x", '0'), KT772_ERRO_PRIMEIRO_VALOR);
     ASSERT_EQ(VEL_CancelaItem("1", '0'), 1);

@@ -65,7 +65,7 @@ const CasoFalha CasosFalha[] = {
      }},
 };
 
-class ErroSistema : public ComServicosSimulados, public ::testing::WithParamInterface<std::tuple<CasoFalha, bool>> {
+class SystemError : public ComServicosSimulados, public ::testing::WithParamInterface<std::tuple<CasoFalha, bool>> {
 protected:
     void SetUp() override
     {
@@ -88,7 +88,7 @@ protected:
     std::string arquivo;
 };
 
-TEST_P(ErroSistema, MinusOneWithoutACodeLeavesTheReasonInErrno)
+TEST_P(SystemError, MinusOneWithoutACodeLeavesTheReasonInErrno)
 {
     const CasoFalha& c = std::get<0>(GetParam());
     if (c.abrePrimeiro) {
@@ -105,7 +105,7 @@ TEST_P(ErroSistema, MinusOneWithoutACodeLeavesTheReasonInErrno)
     EsvaziaFila();
 }
 
-INSTANTIATE_TEST_SUITE_P(Falhas, ErroSistema, ::testing::Combine(::testing::ValuesIn(CasosFalha), ::testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(Failures, SystemError, ::testing::Combine(::testing::ValuesIn(CasosFalha), ::testing::Bool()),
                          [](const auto& i) {
                              return std::string(std::get<0>(i.param).nome) +
                                     (std::get<1>(i.param) ? "_TraceOn" : "_TraceOff");
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Falhas, ErroSistema, ::testing::Combine(::testing::Valu
 
 // ---- COMn through the port map -----------------------------------------------
 
-class MapaPortas : public ComServicosSimulados {
+class PortMap : public ComServicosSimulados {
 protected:
     void TearDown() override
     {
@@ -124,7 +124,7 @@ protected:
     }
 };
 
-TEST_F(MapaPortas, VariableNamesTheDeviceOfAnyLength)
+TEST_F(PortMap, VariableNamesTheDeviceOfAnyLength)
 {
     const std::string porId = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
     setenv("KT772_COM3", porId.c_str(), 1);
@@ -139,7 +139,7 @@ TEST_F(MapaPortas, VariableNamesTheDeviceOfAnyLength)
     EXPECT_EQ(porta.textosModo()[0], "COM3:9600,n,8,1");
 }
 
-TEST_F(MapaPortas, TheTextKeepsItsThirtyCharacterRule)
+TEST_F(PortMap, TheTextKeepsItsThirtyCharacterRule)
 {
     setenv("KT772_COM3", "/dev/mapped", 1);
     EsqueceAjustes();

@@ -9,7 +9,7 @@
 namespace kt772 {
 namespace {
 
-TEST(TabelaErros, HoldsExactlyTheCodesTheLibraryStores)
+TEST(ErrorTable, HoldsExactlyTheCodesTheLibraryStores)
 {
     std::set<int32_t> esperados = {0x20000001, 0x20000002, 0x20000003, 0x20000004, 0x2000002C, 0x2000003C};
     for (int32_t c = 0x20000010; c <= 0x20000029; ++c) esperados.insert(c);
@@ -29,13 +29,13 @@ TEST(TabelaErros, HoldsExactlyTheCodesTheLibraryStores)
     EXPECT_EQ(achados, esperados);
 }
 
-TEST(TabelaErros, NamesAreTheConstantsNames)
+TEST(ErrorTable, NamesAreTheConstantsNames)
 {
     EXPECT_STREQ(ProcuraErro(KT772_ERRO_SEM_NOME_PORTA)->nome, "SEM_NOME_PORTA");
     EXPECT_STREQ(ProcuraErro(KT772_ERRO_DIGITO_ESTENDIDA)->nome, "DIGITO_ESTENDIDA");
 }
 
-TEST(TabelaErros, UnknownValuesAreNotFound)
+TEST(ErrorTable, UnknownValuesAreNotFound)
 {
     for (int32_t c : {0, -1, 0x20000000, 0x20000005, 0x2000000F, 0x2000002A, 0x2000002B, 0x2000003B, 0x2000003D}) {
         EXPECT_EQ(ProcuraErro(c), nullptr) << std::hex << c;

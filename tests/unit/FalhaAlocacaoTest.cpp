@@ -40,7 +40,7 @@ const Cenario Cenarios[] = {
      [] { return EnviaBytes(Consulta, '2'); }},
 };
 
-class FalhaDeAlocacao : public ComServicosSimulados, public ::testing::WithParamInterface<Cenario> {
+class AllocationFailure : public ComServicosSimulados, public ::testing::WithParamInterface<Cenario> {
 protected:
     // Runs the scenario on a fresh port with one block already waiting;
     // falha is the allocation to fail (0: none). The blocks in the queue after.
@@ -61,7 +61,7 @@ protected:
     }
 };
 
-TEST_P(FalhaDeAlocacao, EachAllocationFailsInTurnAndLosesNothingQueued)
+TEST_P(AllocationFailure, EachAllocationFailsInTurnAndLosesNothingQueued)
 {
     const uint64_t vivos = BlocosVivos();
     const uint64_t antes = AlocacoesFeitas();
@@ -83,7 +83,7 @@ TEST_P(FalhaDeAlocacao, EachAllocationFailsInTurnAndLosesNothingQueued)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cenarios, FalhaDeAlocacao, ::testing::ValuesIn(Cenarios),
+INSTANTIATE_TEST_SUITE_P(Scenarios, AllocationFailure, ::testing::ValuesIn(Cenarios),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace
@@ -95,9 +95,9 @@ namespace {
 // reply: without the buffer it fails and queues nothing; without the
 // identification reply it queues the refusal; a reply missing later only
 // leaves its fields as the reply area held them, and the record is queued.
-class FalhaDeAlocacaoNoMapa : public MapaResumo, public ::testing::WithParamInterface<bool> {};
+class AllocationFailureInTheSummaryMap : public SummaryMap, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(FalhaDeAlocacaoNoMapa, EachAllocationFailsInTurn)
+TEST_P(AllocationFailureInTheSummaryMap, EachAllocationFailsInTurn)
 {
     if (GetParam()) Versao110(); else Versao120();
     const uint64_t vivos = BlocosVivos();
@@ -136,7 +136,7 @@ TEST_P(FalhaDeAlocacaoNoMapa, EachAllocationFailsInTurn)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Versoes, FalhaDeAlocacaoNoMapa, ::testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(Versions, AllocationFailureInTheSummaryMap, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Firmware110" : "Firmware120"; });
 
 } // namespace

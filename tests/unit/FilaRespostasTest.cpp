@@ -11,7 +11,7 @@ namespace kt772 {
 namespace {
 
 // The queue alone: no port is needed.
-class Fila : public ComServicosSimulados {
+class Queue : public ComServicosSimulados {
 protected:
     // Block i holds the four bytes of i, so that order can be checked.
     static Bytes Numerado(uint32_t i)
@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(Fila, StartsEmptyAndTakingFromItWritesNothing)
+TEST_F(Queue, StartsEmptyAndTakingFromItWritesNothing)
 {
     std::array<char, 8> destino;
     destino.fill('#');
@@ -42,7 +42,7 @@ TEST_F(Fila, StartsEmptyAndTakingFromItWritesNothing)
     EXPECT_EQ(VEL_Erro(), 0);
 }
 
-TEST_F(Fila, VersionTextIsOneBlockOf26BytesWithoutTerminator)
+TEST_F(Queue, VersionTextIsOneBlockOf26BytesWithoutTerminator)
 {
     std::array<char, 100> destino;
     destino.fill('#');
@@ -54,7 +54,7 @@ TEST_F(Fila, VersionTextIsOneBlockOf26BytesWithoutTerminator)
     EXPECT_EQ(VEL_Status(), 0);
 }
 
-TEST_F(Fila, ShortBufferGetsThePrefixAndTheWholeLength)
+TEST_F(Queue, ShortBufferGetsThePrefixAndTheWholeLength)
 {
     ASSERT_EQ(EnfileiraCopia(Repete(300, 'r')), 1);
     ASSERT_EQ(EnfileiraCopia(Texto("next")), 1);
@@ -74,9 +74,9 @@ struct SemCopia {
     friend std::ostream& operator<<(std::ostream& o, const SemCopia& c) { return o << c.caso; }
 };
 
-class FilaSemCopia : public Fila, public ::testing::WithParamInterface<SemCopia> {};
+class QueueWithoutCopy : public Queue, public ::testing::WithParamInterface<SemCopia> {};
 
-TEST_P(FilaSemCopia, TakesTheBlockAndCopiesNothing)
+TEST_P(QueueWithoutCopy, TakesTheBlockAndCopiesNothing)
 {
     ASSERT_EQ(EnfileiraCopia(Repete(300, 'r')), 1);
     ASSERT_EQ(EnfileiraCopia(Texto("next")), 1);
@@ -87,12 +87,12 @@ TEST_P(FilaSemCopia, TakesTheBlockAndCopiesNothing)
     EXPECT_EQ(EsvaziaFila(), std::vector<Bytes>{Texto("next")});
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, FilaSemCopia,
+INSTANTIATE_TEST_SUITE_P(Cases, QueueWithoutCopy,
                          ::testing::Values(SemCopia{"SizeZero", true, 0}, SemCopia{"NullBuffer", false, 100},
                                            SemCopia{"NullBufferSizeZero", false, 0}),
                          [](const auto& i) { return std::string(i.param.caso); });
 
-TEST_F(Fila, ZeroLengthBlockIsABlock)
+TEST_F(Queue, ZeroLengthBlockIsABlock)
 {
     ASSERT_EQ(EnfileiraCopia({}), 1);
     EXPECT_EQ(VEL_Status(), 1);
@@ -100,7 +100,7 @@ TEST_F(Fila, ZeroLengthBlockIsABlock)
     EXPECT_EQ(VEL_Status(), 0);
 }
 
-TEST_F(Fila, HoldsAThousandAndRefusesTheNextUntilOneIsTaken)
+TEST_F(Queue, HoldsAThousandAndRefusesTheNextUntilOneIsTaken)
 {
     Enche(1000);
     EXPECT_EQ(VEL_Status(), 1000);
@@ -125,7 +125,7 @@ TEST_F(Fila, HoldsAThousandAndRefusesTheNextUntilOneIsTaken)
     EXPECT_EQ(VEL_Status(), 0);
 }
 
-TEST_F(Fila, WrapsAroundFrom999To0)
+TEST_F(Queue, WrapsAroundFrom999To0)
 {
     // Read index at 990, then 15 stores: the write index wraps to 5.
     Enche(990);
@@ -141,7 +141,7 @@ TEST_F(Fila, WrapsAroundFrom999To0)
     EXPECT_EQ(EnfileiraCopia(Texto("x")), -1);
 }
 
-TEST_F(Fila, VersionOnAFullQueueAllocatesNothing)
+TEST_F(Queue, VersionOnAFullQueueAllocatesNothing)
 {
     Enche(1000);
     const uint64_t antes = AlocacoesFeitas();
@@ -151,7 +151,7 @@ TEST_F(Fila, VersionOnAFullQueueAllocatesNothing)
     EXPECT_EQ(VEL_Status(), 1000);
 }
 
-TEST_F(Fila, VersionWithoutHeapStoresNoCodeAndLosesNothing)
+TEST_F(Queue, VersionWithoutHeapStoresNoCodeAndLosesNothing)
 {
     ASSERT_EQ(EnfileiraCopia(Texto("kept")), 1);
     DefineErro(KT772_ERRO_ALIQUOTA);
@@ -164,7 +164,7 @@ TEST_F(Fila, VersionWithoutHeapStoresNoCodeAndLosesNothing)
     EXPECT_EQ(EsvaziaFila(), std::vector<Bytes>{Texto("Velmor KT772 32bits V01.07")});
 }
 
-TEST_F(Fila, ResetFreesEveryBlock)
+TEST_F(Queue, ResetFreesEveryBlock)
 {
     const uint64_t antes = BlocosVivos();
     Enche(10);
@@ -176,9 +176,9 @@ TEST_F(Fila, ResetFreesEveryBlock)
 
 // ---- The error register ---------------------------------------------------
 
-class RegistroErro : public ComServicosSimulados {};
+class ErrorRegister : public ComServicosSimulados {};
 
-TEST_F(RegistroErro, LastStoreWinsAndReadingDoesNotClear)
+TEST_F(ErrorRegister, LastStoreWinsAndReadingDoesNotClear)
 {
     EXPECT_EQ(VEL_Erro(), 0);
     EXPECT_EQ(DefineErro(KT772_ERRO_TEXTO_CAMPO), -1);
@@ -187,7 +187,7 @@ TEST_F(RegistroErro, LastStoreWinsAndReadingDoesNotClear)
     EXPECT_EQ(VEL_Erro(), KT772_ERRO_TEXTO_COMANDO);
 }
 
-TEST_F(RegistroErro, SuccessNeverClears)
+TEST_F(ErrorRegister, SuccessNeverClears)
 {
     std::array<char, 32> destino;
     DefineErro(KT772_ERRO_FILA_CHEIA);
@@ -207,9 +207,9 @@ struct TamanhoTexto {
     friend std::ostream& operator<<(std::ostream& o, const TamanhoTexto& c) { return o << c.caso; }
 };
 
-class RespostaTexto : public Fila, public ::testing::WithParamInterface<TamanhoTexto> {};
+class ReplyText : public Queue, public ::testing::WithParamInterface<TamanhoTexto> {};
 
-TEST_P(RespostaTexto, ReadsTheSizeAsAtoiDoes)
+TEST_P(ReplyText, ReadsTheSizeAsAtoiDoes)
 {
     ASSERT_EQ(EnfileiraCopia(Repete(300, 'r')), 1);
     std::array<char, 400> destino;
@@ -221,7 +221,7 @@ TEST_P(RespostaTexto, ReadsTheSizeAsAtoiDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, RespostaTexto,
+    Cases, ReplyText,
     ::testing::Values(TamanhoTexto{"Plain", "300", 300}, TamanhoTexto{"LeadingBlank", " 300", 300},
                       TamanhoTexto{"WhiteSpaceKinds", "\t\n\v\f\r 12", 12}, TamanhoTexto{"PlusSign", "+12", 12},
                       TamanhoTexto{"StopsAtNonDigit", "12abc", 12}, TamanhoTexto{"Small", "10", 10},

@@ -17,9 +17,9 @@ namespace {
 
 constexpr int Rodadas = 40;
 
-class Fios : public ComServicosSimulados {};
+class Threads : public ComServicosSimulados {};
 
-TEST_F(Fios, DuasThreadsGuardandoNaoPerdemBlocos)
+TEST_F(Threads, TwoThreadsStoringLoseNoBlock)
 {
     constexpr int PorFio = 400;
     for (int rodada = 0; rodada < Rodadas; ++rodada) {
@@ -42,7 +42,7 @@ TEST_F(Fios, DuasThreadsGuardandoNaoPerdemBlocos)
     }
 }
 
-TEST_F(Fios, DuasThreadsDrenandoTomamCadaBlocoUmaVez)
+TEST_F(Threads, TwoThreadsDrainingTakeEachBlockOnce)
 {
     for (int rodada = 0; rodada < Rodadas; ++rodada) {
         for (int i = 0; i < 1000; ++i) ASSERT_EQ(EnfileiraCopia(Texto("block " + std::to_string(i))), 1);

@@ -31,7 +31,7 @@ bool DevolveContagem(const std::string& nome)
     return nome == "VEL_Status" || nome == "VEL_Erro" || nome == "VEL_Resposta" || nome == "VEL_sResposta";
 }
 
-class Fronteira : public ComServicosSimulados {
+class Boundary : public ComServicosSimulados {
 protected:
     // Each call on a fresh open port, so that one export closing it or
     // filling the queue does not hide what the next one does.
@@ -98,7 +98,7 @@ std::vector<const char*> Textos(const ChamadaExportacao& e, const char* texto, c
     return t;
 }
 
-TEST_F(Fronteira, EveryPointerParameterNullInTurn)
+TEST_F(Boundary, EveryPointerParameterNullInTurn)
 {
     for (const auto& e : TabelaExportacoes) {
         for (std::size_t i = 0; i < e.parametros; ++i) {
@@ -119,7 +119,7 @@ TEST_F(Fronteira, EveryPointerParameterNullInTurn)
     }
 }
 
-TEST_F(Fronteira, TextsOfOneHundredThousandBytes)
+TEST_F(Boundary, TextsOfOneHundredThousandBytes)
 {
     for (const auto& e : TabelaExportacoes) {
         const auto a = Diretos(e, longo.data(), destino.data());
@@ -135,7 +135,7 @@ TEST_F(Fronteira, TextsOfOneHundredThousandBytes)
 
 // The one pointer the exchange itself reads: bytes to write from no frame are
 // a failed write, not a read of address 0.
-TEST_F(Fronteira, NullFrameWithBytesToWriteFailsAsAWrite)
+TEST_F(Boundary, NullFrameWithBytesToWriteFailsAsAWrite)
 {
     Prepara();
     porta.chegaAposEscrita(10, Texto("late"));

@@ -33,7 +33,7 @@ struct Efeito {
     }
 };
 
-class Gemeos : public ComPortaSimulada {
+class Twins : public ComPortaSimulada {
 protected:
     void SetUp() override
     {
@@ -99,7 +99,7 @@ std::vector<Valor> Valores(const char* tipos, int conjunto)
     return v;
 }
 
-TEST_F(Gemeos, CadaGemeoFazOQueSeuComandoFaz)
+TEST_F(Twins, EachTwinDoesWhatItsCommandDoes)
 {
     int comparados = 0;
     for (const auto& e : TabelaExportacoes) {
@@ -138,7 +138,7 @@ TEST_F(Gemeos, CadaGemeoFazOQueSeuComandoFaz)
 }
 
 // The conversions as callers meet them, end to end.
-TEST_F(Gemeos, ConversoesVistasPeloComando)
+TEST_F(Twins, ConversionsAsTheCommandSeesThem)
 {
     // An empty option text passes the character 0, which the command refuses.
     EXPECT_EQ(VEL_sTotaliza("", "100", "0"), -1);
@@ -164,7 +164,7 @@ TEST_F(Gemeos, ConversoesVistasPeloComando)
     EXPECT_EQ(porta.quadros()[0].bytes, (Bytes{0x1B, 0xC8}));
 }
 
-TEST_F(Gemeos, SemParametrosSaoAsMesmasOperacoes)
+TEST_F(Twins, WithoutParametersTheyAreTheSameOperations)
 {
     EXPECT_EQ(mede([] { return VEL_sAbreGaveta(); }), mede([] { return VEL_AbreGaveta(); }));
     EXPECT_EQ(mede([] { return VEL_sGuilhotina(); }), mede([] { return VEL_Guilhotina(); }));

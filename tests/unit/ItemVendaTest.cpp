@@ -103,7 +103,7 @@ Bytes QuadroEsperado(const Membro& m, const std::string& d)
     return q;
 }
 
-class ItemVenda : public ComCodigoAnterior {
+class ItemSale : public ComCodigoAnterior {
 protected:
     // Primed again, for the next call of a loop.
     void EsperaRecusa(int32_t resultado, int32_t codigo)
@@ -116,7 +116,7 @@ protected:
 // ---- Frames ------------------------------------------------------------
 
 // The example of the family written out byte by byte.
-TEST_F(ItemVenda, Desc1Lin6DigByteAByte)
+TEST_F(ItemSale, Desc1Lin6DigByteByByte)
 {
     ASSERT_EQ(VEL_Desc1Lin6Dig("f", "123", '0', "1", "250", "0", "ARROZ", '0'), 1);
     EXPECT_EQ(UltimoQuadro(), Junta(Bytes{0x1B, 0xCA}, Texto("F " "123   " "000" "0" "0100" "000000250" "00000"
@@ -124,7 +124,7 @@ TEST_F(ItemVenda, Desc1Lin6DigByteAByte)
     EXPECT_EQ(UltimoQuadro().size(), 46u);
 }
 
-TEST_F(ItemVenda, CadaMembroPoeCadaCampoNoSeuLugar)
+TEST_F(ItemSale, EachMemberPutsEachFieldInItsPlace)
 {
     for (const Membro& m : Membros) {
         SCOPED_TRACE(m.nome);
@@ -135,7 +135,7 @@ TEST_F(ItemVenda, CadaMembroPoeCadaCampoNoSeuLugar)
     }
 }
 
-TEST_F(ItemVenda, ComprimentoDoQuadro)
+TEST_F(ItemSale, FrameLength)
 {
     for (const Membro& m : Membros) {
         SCOPED_TRACE(m.nome);
@@ -153,7 +153,7 @@ TEST_F(ItemVenda, ComprimentoDoQuadro)
 }
 
 // 42 bytes and the used length of the description, 43 to 216.
-TEST_F(ItemVenda, DescricaoTerminada)
+TEST_F(ItemSale, TerminatedDescription)
 {
     for (const Membro& m : Membros) {
         if (m.larguraDescricao != 0) continue;
@@ -185,7 +185,7 @@ TEST_F(ItemVenda, DescricaoTerminada)
     }
 }
 
-TEST_F(ItemVenda, ModoDoChamadorChegaATroca)
+TEST_F(ItemSale, CallersModeReachesTheExchange)
 {
     for (const Membro& m : Membros) {
         SCOPED_TRACE(m.nome);
@@ -239,7 +239,7 @@ bool Aplica(const Defeito& d, const Membro& m)
     return d.descricao < 0 || d.descricao == terminada;
 }
 
-TEST_F(ItemVenda, CadaCampoRecusadoComOCodigoDoMembro)
+TEST_F(ItemSale, EachFieldRefusedWithTheMembersCode)
 {
     for (const Membro& m : Membros) {
         for (const Defeito& d : Defeitos) {
@@ -253,7 +253,7 @@ TEST_F(ItemVenda, CadaCampoRecusadoComOCodigoDoMembro)
 }
 
 // With two bad arguments the one nearer the start of the frame is reported.
-TEST_F(ItemVenda, OrdemDasVerificacoes)
+TEST_F(ItemSale, OrderOfTheChecks)
 {
     for (const Membro& m : Membros) {
         for (std::size_t i = 0; i < std::size(Defeitos); ++i) {
@@ -273,7 +273,7 @@ TEST_F(ItemVenda, OrdemDasVerificacoes)
 }
 
 // The members that carry no two-character text never look at it.
-TEST_F(ItemVenda, MembrosSemTextoDoisIgnoramNo)
+TEST_F(ItemSale, MembersWithoutTheTwoCharacterTextIgnoreIt)
 {
     EXPECT_EQ(VEL_Desc1Lin6Dig("F", "1", '0', "1", "1", "1", "D", '0'), 1);
     EXPECT_EQ(VEL_Desc1Lin13Dig("F", "1", '0', "1", "1", "1", "D", '0'), 1);
@@ -283,7 +283,7 @@ TEST_F(ItemVenda, MembrosSemTextoDoisIgnoramNo)
 
 // ---- VEL_DescEstendida ---------------------------------------------------
 
-TEST_F(ItemVenda, EstendidaComQuantidade)
+TEST_F(ItemSale, DescEstendidaWithAQuantity)
 {
     Venda v;
     v.valor1 = "123";
@@ -294,7 +294,7 @@ TEST_F(ItemVenda, EstendidaComQuantidade)
     EXPECT_EQ(UltimoQuadro().size(), 54u);
 }
 
-TEST_F(ItemVenda, EstendidaSeletorEscolheAFormaDaQuantidade)
+TEST_F(ItemSale, DescEstendidaSelectorPicksTheQuantitysForm)
 {
     const struct {
         char seletor;
@@ -322,7 +322,7 @@ TEST_F(ItemVenda, EstendidaSeletorEscolheAFormaDaQuantidade)
     }
 }
 
-TEST_F(ItemVenda, EstendidaComprimentoSegueADescricao)
+TEST_F(ItemSale, DescEstendidaLengthFollowsTheDescription)
 {
     Venda v;
     v.valor2 = "95";
@@ -342,7 +342,7 @@ TEST_F(ItemVenda, EstendidaComprimentoSegueADescricao)
     EXPECT_EQ(Bytes(livre.begin() + 45, livre.end()), Texto("5XYUM\r\nDOIS\xFF"));
 }
 
-TEST_F(ItemVenda, EstendidaRecusas)
+TEST_F(ItemSale, DescEstendidaRefusals)
 {
     // campo: the field's place in the frame.
     const struct {
@@ -387,7 +387,7 @@ TEST_F(ItemVenda, EstendidaRecusas)
     }
 }
 
-TEST_F(ItemVenda, SegundoValorComVirgulaSoRecusadoNaEstendida)
+TEST_F(ItemSale, SecondValueWithACommaRefusedOnlyByDescEstendida)
 {
     for (const Membro& m : Membros) {
         SCOPED_TRACE(m.nome);

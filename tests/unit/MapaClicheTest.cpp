@@ -18,7 +18,7 @@ Bytes B(const std::string& s)
     return Texto(s);
 }
 
-class Cliche : public MapaResumo, public ::testing::WithParamInterface<CasoCliche> {};
+class Cliche : public SummaryMap, public ::testing::WithParamInterface<CasoCliche> {};
 
 TEST_P(Cliche, GivesTheThreeRecordLines)
 {
@@ -42,7 +42,7 @@ const std::string Cinquenta = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklm
 const std::string QuarentaOito = Cinquenta.substr(0, 48);
 
 INSTANTIATE_TEST_SUITE_P(
-    MapaResumo, Cliche,
+    SummaryMap, Cliche,
     ::testing::Values(
         CasoCliche{"LeadingBlanksOfEveryLineVanish", B("   LOJA\n  RUA  B \n X"), {B("LOJA"), B("RUA  B "), B("X")}},
         CasoCliche{"ControlBytesAreSkippedAndKeepTheLineStart", B("\x01\t  A\x02" "B\x1F"),
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCliche{"An0xFFEndsEveryLine", B("AB\xFF" "CD\nEF"), {B("AB"), {}, {}}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-TEST_F(MapaResumo, ClicheReplyOfMoreThan300BytesIsCutAndStillEnds)
+TEST_F(SummaryMap, ClicheReplyOfMoreThan300BytesIsCutAndStillEnds)
 {
     Versao120();
     // 400 printable bytes, no line feed: only the first 295 after offset 5 are

@@ -126,7 +126,7 @@ private:
 };
 
 // A printer whose every answer the record shows; tests change one part.
-class MapaResumo : public ComPortaSimulada {
+class SummaryMap : public ComPortaSimulada {
 protected:
     void SetUp() override
     {

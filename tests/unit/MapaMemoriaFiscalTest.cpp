@@ -8,7 +8,7 @@
 namespace kt772::mapa_teste {
 namespace {
 
-class MemoriaFiscal : public MapaResumo {
+class FiscalMemory : public SummaryMap {
 protected:
     // The memory as the printer holds it: byte o of the memory is o % 250,
     // so no record starts with 0xFF unless a test says so.
@@ -54,7 +54,7 @@ protected:
     }
 };
 
-TEST_F(MemoriaFiscal, EmptyMemoryTakesOneQueryAndLeavesTheInformationBlank)
+TEST_F(FiscalMemory, EmptyMemoryTakesOneQueryAndLeavesTheInformationBlank)
 {
     Programa({});
     const Bytes r = Monta();
@@ -62,7 +62,7 @@ TEST_F(MemoriaFiscal, EmptyMemoryTakesOneQueryAndLeavesTheInformationBlank)
     EXPECT_EQ(Info(r), Repete(96, ' '));
 }
 
-TEST_F(MemoriaFiscal, ThreeBlocksWithRecord6EmptyGiveRecord5)
+TEST_F(FiscalMemory, ThreeBlocksWithRecord6EmptyGiveRecord5)
 {
     Bytes m = Memoria(3);
     m[672] = 0xFF;  // record 6
@@ -75,7 +75,7 @@ TEST_F(MemoriaFiscal, ThreeBlocksWithRecord6EmptyGiveRecord5)
                                              QuadroRegsNaoFiscais, QuadroAliquotas, QuadroRegsFiscais}));
 }
 
-TEST_F(MemoriaFiscal, TheRecordAfterTheLastBlockReadCountsAsEmpty)
+TEST_F(FiscalMemory, TheRecordAfterTheLastBlockReadCountsAsEmpty)
 {
     // Two blocks, 512 bytes: record 4 (448-559) straddles their end and
     // record 5 would start at 560, past the memory read.
@@ -87,7 +87,7 @@ TEST_F(MemoriaFiscal, TheRecordAfterTheLastBlockReadCountsAsEmpty)
     EXPECT_EQ(Info(r), Junta(Bytes(m.begin() + 464, m.end()), Repete(48, 0xFF)));
 }
 
-TEST_F(MemoriaFiscal, EmptyFirstRecordLeavesTheInformationBlank)
+TEST_F(FiscalMemory, EmptyFirstRecordLeavesTheInformationBlank)
 {
     Bytes m = Memoria(1);
     m[0] = 0xFF;
@@ -96,7 +96,7 @@ TEST_F(MemoriaFiscal, EmptyFirstRecordLeavesTheInformationBlank)
     EXPECT_EQ(EnderecosPedidos(), (std::vector<std::string>{"0003", "0004"}));
 }
 
-TEST_F(MemoriaFiscal, FullMemoryReads22BlocksAndGivesRecord49)
+TEST_F(FiscalMemory, FullMemoryReads22BlocksAndGivesRecord49)
 {
     const Bytes m = Memoria(22);
     Programa(m);
@@ -108,7 +108,7 @@ TEST_F(MemoriaFiscal, FullMemoryReads22BlocksAndGivesRecord49)
     EXPECT_EQ(Info(r), Bytes(m.begin() + 5504, m.begin() + 5600));
 }
 
-TEST_F(MemoriaFiscal, Version120ReadsNoMemoryBlock)
+TEST_F(FiscalMemory, Version120ReadsNoMemoryBlock)
 {
     Programa(Memoria(3));
     Versao120();

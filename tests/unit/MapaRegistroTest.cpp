@@ -30,7 +30,7 @@ std::string RegistroEsperado(const std::string& data, const std::string& info)
     return r;
 }
 
-TEST_F(MapaResumo, Version120RecordFieldByField)
+TEST_F(SummaryMap, Version120RecordFieldByField)
 {
     Versao120();
     const Bytes r = Monta();
@@ -61,7 +61,7 @@ TEST_F(MapaResumo, Version120RecordFieldByField)
     EXPECT_EQ(VEL_Erro(), 0);
 }
 
-TEST_F(MapaResumo, Version110RecordReadsTheDateInBcdAndTheFiscalMemory)
+TEST_F(SummaryMap, Version110RecordReadsTheDateInBcdAndTheFiscalMemory)
 {
     Versao110();
     const Bytes r = Monta();
@@ -86,9 +86,9 @@ struct CasoData {
 
 void PrintTo(const CasoData& c, std::ostream* os) { *os << c.nome; }
 
-class DataFiscal : public MapaResumo, public ::testing::WithParamInterface<CasoData> {};
+class FiscalDate : public SummaryMap, public ::testing::WithParamInterface<CasoData> {};
 
-TEST_P(DataFiscal, IsWrittenAsDayMonthAndYearFrom2000)
+TEST_P(FiscalDate, IsWrittenAsDayMonthAndYearFrom2000)
 {
     const CasoData& c = GetParam();
     if (c.v110) {
@@ -102,21 +102,21 @@ TEST_P(DataFiscal, IsWrittenAsDayMonthAndYearFrom2000)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    MapaResumo, DataFiscal,
+    SummaryMap, FiscalDate,
     ::testing::Values(CasoData{"Bcd", true, 0x01, 0x09, 0x99, "", "01092099"},
                       CasoData{"BcdYearZero", true, 0x28, 0x02, 0x00, "", "28022000"},
                       CasoData{"Text", false, 0, 0, 0, "050399", "05032099"},
                       CasoData{"TextYearZero", false, 0, 0, 0, "290200", "29022000"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-TEST_F(MapaResumo, IdentificationBytesStopAtTheFirstNul)
+TEST_F(SummaryMap, IdentificationBytesStopAtTheFirstNul)
 {
     Versao120();
     impressora.responde(QuadroIdent, RespostaIdent("1.20", Bytes{'A', 0, 'C', 'D'}));
     EXPECT_EQ(Campo(Monta(), 248, 4), std::string("A\0\0\0", 4));
 }
 
-TEST_F(MapaResumo, PendingRepliesAreDroppedFirst)
+TEST_F(SummaryMap, PendingRepliesAreDroppedFirst)
 {
     Versao120();
     ASSERT_EQ(EnfileiraCopia(Texto("velha 1")), 1);
@@ -140,9 +140,9 @@ struct CasoRecusa {
 
 void PrintTo(const CasoRecusa& c, std::ostream* os) { *os << c.nome; }
 
-class VersaoRecusada : public MapaResumo, public ::testing::WithParamInterface<CasoRecusa> {};
+class RefusedVersion : public SummaryMap, public ::testing::WithParamInterface<CasoRecusa> {};
 
-TEST_P(VersaoRecusada, QueuesTheMessageAndAsksNothingMore)
+TEST_P(RefusedVersion, QueuesTheMessageAndAsksNothingMore)
 {
     const CasoRecusa& c = GetParam();
     Versao120();
@@ -166,7 +166,7 @@ Bytes VersaoNaPosicao(uint32_t posicao, const std::string& versao)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    MapaResumo, VersaoRecusada,
+    SummaryMap, RefusedVersion,
     ::testing::Values(CasoRecusa{"Version111", RespostaIdent("1.11"), 0},
                       CasoRecusa{"Version121", RespostaIdent("1.21"), 0},
                       CasoRecusa{"LowerBytesDiffer", RespostaIdent("1,10"), 0},
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoRecusa{"NoReply", Bytes{}, KT772_ERRO_TEMPO_ESGOTADO}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-TEST(MensagemRecusa, IsTheLatin1Text)
+TEST(RefusalMessage, IsTheLatin1Text)
 {
     const Bytes esperado = Mensagem();
     ASSERT_EQ(esperado.size(), ComprimentoMensagemRecusa);
@@ -186,7 +186,7 @@ TEST(MensagemRecusa, IsTheLatin1Text)
 
 // ---- Missing replies ----------------------------------------------------
 
-TEST_F(MapaResumo, MissingDateReplyGivesDayZeroMonthZeroYear2000)
+TEST_F(SummaryMap, MissingDateReplyGivesDayZeroMonthZeroYear2000)
 {
     for (bool v110 : {false, true}) {
         SCOPED_TRACE(v110 ? "1.10" : "1.20");
@@ -204,7 +204,7 @@ TEST_F(MapaResumo, MissingDateReplyGivesDayZeroMonthZeroYear2000)
     }
 }
 
-TEST_F(MapaResumo, MissingClicheReplyLeavesThreeBlankLines)
+TEST_F(SummaryMap, MissingClicheReplyLeavesThreeBlankLines)
 {
     Versao120();
     impressora.cala(QuadroCliche);
@@ -213,7 +213,7 @@ TEST_F(MapaResumo, MissingClicheReplyLeavesThreeBlankLines)
     EXPECT_EQ(Campo(r, 248, 8), "K7Z20042");
 }
 
-TEST_F(MapaResumo, MissingUserInformationReplyCopiesWhatTheAreaHeld)
+TEST_F(SummaryMap, MissingUserInformationReplyCopiesWhatTheAreaHeld)
 {
     Versao120();
     impressora.cala(QuadroInfoUser00);
@@ -224,7 +224,7 @@ TEST_F(MapaResumo, MissingUserInformationReplyCopiesWhatTheAreaHeld)
     EXPECT_EQ(Bytes(r.begin() + 152, r.begin() + 248), esperado);
 }
 
-TEST_F(MapaResumo, MissingRatesReplyLeavesEveryEntryBlank)
+TEST_F(SummaryMap, MissingRatesReplyLeavesEveryEntryBlank)
 {
     Versao120();
     impressora.cala(QuadroAliquotas);
@@ -233,7 +233,7 @@ TEST_F(MapaResumo, MissingRatesReplyLeavesEveryEntryBlank)
     EXPECT_EQ(Campo(r, 256, 15), "000000000012,55");  // I + N + F only
 }
 
-TEST_F(MapaResumo, PrinterThatOnlyIdentifiesItselfStillGivesARecord)
+TEST_F(SummaryMap, PrinterThatOnlyIdentifiesItselfStillGivesARecord)
 {
     for (bool v110 : {false, true}) {
         SCOPED_TRACE(v110 ? "1.10" : "1.20");

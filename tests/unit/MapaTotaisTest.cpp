@@ -16,7 +16,7 @@ std::string Entrada(const Bytes& r, uint32_t k)
     return std::string(r.begin() + 271 + 23 * k, r.begin() + 271 + 23 * (k + 1));
 }
 
-TEST_F(MapaResumo, AbsentRatesLeaveTheirEntryBlankInPlace)
+TEST_F(SummaryMap, AbsentRatesLeaveTheirEntryBlankInPlace)
 {
     Versao120();
     // 1: lower-case letter; 3: first rate character not a digit. 2 and 4 have
@@ -39,7 +39,7 @@ TEST_F(MapaResumo, AbsentRatesLeaveTheirEntryBlankInPlace)
     EXPECT_EQ(Campo(r, 256, 15), "000000000033,55");
 }
 
-TEST_F(MapaResumo, NoRatesProgrammedGivesIPlusNPlusF)
+TEST_F(SummaryMap, NoRatesProgrammedGivesIPlusNPlusF)
 {
     Versao120();
     impressora.responde(QuadroAliquotas, RespostaAliquotas({}));
@@ -48,7 +48,7 @@ TEST_F(MapaResumo, NoRatesProgrammedGivesIPlusNPlusF)
     EXPECT_EQ(Campo(r, 256, 15), "000000000012,55");
 }
 
-TEST_F(MapaResumo, LastRateTakesTheLastTotalOfTheReply)
+TEST_F(SummaryMap, LastRateTakesTheLastTotalOfTheReply)
 {
     Versao120();
     std::vector<std::string> taxas(16, "     ");
@@ -70,9 +70,9 @@ struct CasoTotal {
 
 void PrintTo(const CasoTotal& c, std::ostream* os) { *os << c.nome; }
 
-class TotalGeral : public MapaResumo, public ::testing::WithParamInterface<CasoTotal> {};
+class GrandTotal : public SummaryMap, public ::testing::WithParamInterface<CasoTotal> {};
 
-TEST_P(TotalGeral, IsTheSumOfTheTotalsModulo10To14)
+TEST_P(GrandTotal, IsTheSumOfTheTotalsModulo10To14)
 {
     const CasoTotal& c = GetParam();
     Versao120();
@@ -84,7 +84,7 @@ TEST_P(TotalGeral, IsTheSumOfTheTotalsModulo10To14)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    MapaResumo, TotalGeral,
+    SummaryMap, GrandTotal,
     ::testing::Values(CasoTotal{"Zero", Zero, Zero, Zero, "000000000000,00"},
                       CasoTotal{"CarriesRipple", "00000000009999", "00000000000001", Zero, "000000000100,00"},
                       CasoTotal{"CarryPast14DigitsIsDropped", "99999999999999", "00000000000001", Zero,
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "999999999999,99"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-TEST_F(MapaResumo, TotalWithANulEndsItsIntegerPartThere)
+TEST_F(SummaryMap, TotalWithANulEndsItsIntegerPartThere)
 {
     Versao120();
     impressora.responde(QuadroAliquotas, RespostaAliquotas({}));
@@ -118,9 +118,9 @@ struct CasoContador {
 
 void PrintTo(const CasoContador& c, std::ostream* os) { *os << c.nome; }
 
-class Contador : public MapaResumo, public ::testing::WithParamInterface<CasoContador> {};
+class Counter : public SummaryMap, public ::testing::WithParamInterface<CasoContador> {};
 
-TEST_P(Contador, IsTheValueReadPlusOneInFourDigits)
+TEST_P(Counter, IsTheValueReadPlusOneInFourDigits)
 {
     const CasoContador& c = GetParam();
     Versao120();
@@ -134,7 +134,7 @@ TEST_P(Contador, IsTheValueReadPlusOneInFourDigits)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    MapaResumo, Contador,
+    SummaryMap, Counter,
     ::testing::Values(CasoContador{"Plain", Texto("0041"), "0042"},
                       CasoContador{"Zero", Texto("0000"), "0001"},
                       CasoContador{"WrapsAt9999", Texto("9999"), "0000"},
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoContador{"NoDigits", Texto("abcd"), "0001"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-TEST_F(MapaResumo, CounterReplyIsTakenUpTo49Bytes)
+TEST_F(SummaryMap, CounterReplyIsTakenUpTo49Bytes)
 {
     Versao120();
     // Rates 10 to 15 laid out past byte 48 of a long counter reply (from reply
@@ -161,7 +161,7 @@ TEST_F(MapaResumo, CounterReplyIsTakenUpTo49Bytes)
 
 // ---- The heap and the queue ----------------------------------------------
 
-TEST_F(MapaResumo, RecordBufferNotObtainedQueuesNothingAndAsksNothing)
+TEST_F(SummaryMap, RecordBufferNotObtainedQueuesNothingAndAsksNothing)
 {
     Versao120();
     ASSERT_EQ(EnfileiraCopia(Texto("pendente")), 1);
@@ -174,7 +174,7 @@ TEST_F(MapaResumo, RecordBufferNotObtainedQueuesNothingAndAsksNothing)
 
 // A query's reply is always taken, so the record never meets a full queue in
 // a call; the delivery it ends with is checked on its own.
-class EntregaDoRegistro : public MapaResumo {
+class RecordDelivery : public SummaryMap {
 protected:
     void EncheFila()
     {
@@ -183,7 +183,7 @@ protected:
     }
 };
 
-TEST_F(EntregaDoRegistro, FullQueueFreesTheRecordAndFails)
+TEST_F(RecordDelivery, FullQueueFreesTheRecordAndFails)
 {
     EncheFila();
     const uint64_t vivos = BlocosVivos();
@@ -195,7 +195,7 @@ TEST_F(EntregaDoRegistro, FullQueueFreesTheRecordAndFails)
     EXPECT_EQ(VEL_Status(), 1000);
 }
 
-TEST_F(EntregaDoRegistro, QueueWithRoomOwnsTheRecord)
+TEST_F(RecordDelivery, QueueWithRoomOwnsTheRecord)
 {
     EncheFila();
     ASSERT_EQ(VEL_Resposta(nullptr, 0), 1);
@@ -210,7 +210,7 @@ TEST_F(EntregaDoRegistro, QueueWithRoomOwnsTheRecord)
     EXPECT_EQ(blocos.back()[0], 'R');
 }
 
-TEST_F(MapaResumo, OnlyThe690BytesOfTheBufferAreQueued)
+TEST_F(SummaryMap, OnlyThe690BytesOfTheBufferAreQueued)
 {
     Versao120();
     const uint64_t vivos = BlocosVivos();

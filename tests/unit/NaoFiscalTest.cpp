@@ -11,11 +11,11 @@ namespace {
 const std::string Alfabeto = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 const std::string Sessenta = Alfabeto + Alfabeto + "01234567";
 
-class QuadrosNaoFiscais : public QuadroDoComando {};
-class RecusasNaoFiscais : public RecusaDoComando {};
+class NonFiscalFrames : public QuadroDoComando {};
+class NonFiscalRefusals : public RecusaDoComando {};
 
-TEST_P(QuadrosNaoFiscais, WritesExactlyItsFrameAndPassesTheMode) { VerificaQuadro(); }
-TEST_P(RecusasNaoFiscais, StoresItsCodeAndWritesNothing) { VerificaRecusa(); }
+TEST_P(NonFiscalFrames, WritesExactlyItsFrameAndPassesTheMode) { VerificaQuadro(); }
+TEST_P(NonFiscalRefusals, StoresItsCodeAndWritesNothing) { VerificaRecusa(); }
 
 const CasoQuadro Quadros[] = {
     {"CriaCNF_FoldsTheKindToUpperCase", [](char m) { return VEL_CriaCNF('v', "Sangria", m); },
@@ -63,7 +63,7 @@ const CasoQuadro Quadros[] = {
     {"LinhaX_EndsAtATerminatorInTheText", [](char m) { return VEL_LinhaX("AB\xFF" "CD", m); },
      Esc(0xD5) + "AB" + FimTexto},
 };
-INSTANTIATE_TEST_SUITE_P(Documentos, QuadrosNaoFiscais, ::testing::ValuesIn(Quadros), NomeDoCaso());
+INSTANTIATE_TEST_SUITE_P(Documents, NonFiscalFrames, ::testing::ValuesIn(Quadros), NomeDoCaso());
 
 const CasoRecusa Recusas[] = {
     {"CriaCNF_Asterisk", [](char m) { return VEL_CriaCNF('*', "Nome", m); }, KT772_ERRO_LETRA_OU_TIPO},
@@ -126,7 +126,7 @@ const CasoRecusa Recusas[] = {
 
     {"LinhaX_TabInLine", [](char m) { return VEL_LinhaX("um\tdois", m); }, KT772_ERRO_TEXTO_COMANDO},
 };
-INSTANTIATE_TEST_SUITE_P(Documentos, RecusasNaoFiscais, ::testing::ValuesIn(Recusas), NomeDoCaso());
+INSTANTIATE_TEST_SUITE_P(Documents, NonFiscalRefusals, ::testing::ValuesIn(Recusas), NomeDoCaso());
 
 } // namespace
 } // namespace kt772

@@ -9,27 +9,27 @@
 namespace kt772 {
 namespace {
 
-class Autentica : public QuadroDoComando {};
-class AutenticaRecusada : public RecusaDoComando {};
+class Authentication : public QuadroDoComando {};
+class AuthenticationRefusal : public RecusaDoComando {};
 
-TEST_P(Autentica, QuadroEColheita) { VerificaQuadroModoUm(); }
-TEST_P(AutenticaRecusada, NadaChegaAPorta) { VerificaRecusa(); }
+TEST_P(Authentication, WritesItsFrameAndCollects) { VerificaQuadroModoUm(); }
+TEST_P(AuthenticationRefusal, NothingReachesThePort) { VerificaRecusa(); }
 
-INSTANTIATE_TEST_SUITE_P(Perifericos, Autentica, ::testing::Values(
-    CasoQuadro{"Vazio",             ChamaComTexto(VEL_Autentica, ""),             "\x1BY\n"},
-    CasoQuadro{"Nulo",              ChamaComTexto(VEL_Autentica, std::nullopt),   "\x1BY\n"},
-    CasoQuadro{"Curto",             ChamaComTexto(VEL_Autentica, "AUT 123"),      "\x1BY" "AUT 123\n"},
-    CasoQuadro{"DozeCaracteres",    ChamaComTexto(VEL_Autentica, "123456789012"), "\x1BY" "123456789012\n"},
-    CasoQuadro{"CortadoEmDoze",     ChamaComTexto(VEL_Autentica, "12345678901234567890"), "\x1BY" "123456789012\n"},
-    CasoQuadro{"AteAQuebra",        ChamaComTexto(VEL_Autentica, "AB\nCD"),       "\x1BY" "AB\n"},
+INSTANTIATE_TEST_SUITE_P(Peripherals, Authentication, ::testing::Values(
+    CasoQuadro{"Empty",             ChamaComTexto(VEL_Autentica, ""),             "\x1BY\n"},
+    CasoQuadro{"Null",              ChamaComTexto(VEL_Autentica, std::nullopt),   "\x1BY\n"},
+    CasoQuadro{"Short",             ChamaComTexto(VEL_Autentica, "AUT 123"),      "\x1BY" "AUT 123\n"},
+    CasoQuadro{"TwelveCharacters",    ChamaComTexto(VEL_Autentica, "123456789012"), "\x1BY" "123456789012\n"},
+    CasoQuadro{"CutAtTwelve",     ChamaComTexto(VEL_Autentica, "12345678901234567890"), "\x1BY" "123456789012\n"},
+    CasoQuadro{"UpToTheLineFeed",        ChamaComTexto(VEL_Autentica, "AB\nCD"),       "\x1BY" "AB\n"},
     // 0xFF ends the cheque texts, not this one.
-    CasoQuadro{"FFNoTexto",         ChamaComTexto(VEL_Autentica, "A\xFF" "B"),    "\x1BY" "A\xFF" "B\n"},
+    CasoQuadro{"FFInTheText",         ChamaComTexto(VEL_Autentica, "A\xFF" "B"),    "\x1BY" "A\xFF" "B\n"},
     CasoQuadro{"Latin1",            ChamaComTexto(VEL_Autentica, "N\xBA 7"),      "\x1BY" "N\xBA 7\n"},
-    CasoQuadro{"ControleAposCorte", ChamaComTexto(VEL_Autentica, "123456789012\x01"), "\x1BY" "123456789012\n"}),
+    CasoQuadro{"ControlPastTheCut", ChamaComTexto(VEL_Autentica, "123456789012\x01"), "\x1BY" "123456789012\n"}),
     NomeDoCaso());
 
-INSTANTIATE_TEST_SUITE_P(Perifericos, AutenticaRecusada, ::testing::Values(
-    CasoRecusa{"Tabulacao",         ChamaComTexto(VEL_Autentica, "A\tB"),         KT772_ERRO_TEXTO_COMANDO}),
+INSTANTIATE_TEST_SUITE_P(Peripherals, AuthenticationRefusal, ::testing::Values(
+    CasoRecusa{"Tab",         ChamaComTexto(VEL_Autentica, "A\tB"),         KT772_ERRO_TEXTO_COMANDO}),
     NomeDoCaso());
 
 struct CasoSemArgumento {
@@ -40,9 +40,9 @@ struct CasoSemArgumento {
 
 std::ostream& operator<<(std::ostream& o, const CasoSemArgumento& c) { return o << c.nome; }
 
-class SoEscrita : public ComPortaSimulada, public ::testing::WithParamInterface<CasoSemArgumento> {};
+class WriteOnly : public ComPortaSimulada, public ::testing::WithParamInterface<CasoSemArgumento> {};
 
-TEST_P(SoEscrita, NuncaLeNemEnfileira)
+TEST_P(WriteOnly, NeverReadsNorQueues)
 {
     const CasoSemArgumento& c = GetParam();
     porta.chegaAposEscrita(0, Texto("OK"));   // the printer answers at once
@@ -54,7 +54,7 @@ TEST_P(SoEscrita, NuncaLeNemEnfileira)
     EXPECT_EQ(VEL_Status(), 0);
 }
 
-TEST_P(SoEscrita, FalhasDaEscrita)
+TEST_P(WriteOnly, WriteFailures)
 {
     const CasoSemArgumento& c = GetParam();
     porta.falha(PortaSimulada::Etapa::Escreve);
@@ -66,7 +66,7 @@ TEST_P(SoEscrita, FalhasDaEscrita)
     EXPECT_EQ(VEL_Erro(), KT772_ERRO_PORTA_FECHADA);
 }
 
-INSTANTIATE_TEST_SUITE_P(Perifericos, SoEscrita, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Peripherals, WriteOnly, ::testing::Values(
     CasoSemArgumento{"Guilhotina", VEL_Guilhotina, {0x1B, 0x6D}},
     CasoSemArgumento{"AbreGaveta", VEL_AbreGaveta, {0x1B, 0x70, '0', '0', '0'}}),
     NomeDoCaso());

@@ -24,9 +24,9 @@ std::vector<Etapa> Seguidos(std::vector<Etapa> a, const std::vector<Etapa>& b)
     return a;
 }
 
-class Porta : public ComServicosSimulados {};
+class Port : public ComServicosSimulados {};
 
-TEST_F(Porta, OpensWithEveryStepInOrder)
+TEST_F(Port, OpensWithEveryStepInOrder)
 {
     const ConfiguracaoLinha doDispositivo = porta.configuracaoAtual();
     ASSERT_EQ(VEL_AbreSerial("SIM:9600,n,8,1"), 1);
@@ -68,7 +68,7 @@ TEST_F(Porta, OpensWithEveryStepInOrder)
     EXPECT_EQ(VEL_Erro(), 0);
 }
 
-TEST_F(Porta, UnreadableSettingsStartFromDefaults)
+TEST_F(Port, UnreadableSettingsStartFromDefaults)
 {
     porta.falha(Etapa::LeConfiguracao);
     ASSERT_EQ(VEL_AbreSerial("SIM:9600,n,8,1"), 1);
@@ -98,9 +98,9 @@ const std::string NomeAntesDoCorte = Nome29 + ":9600,n,8,1";
 const std::string ModoAntesDoCorte = Nome29 + ":";
 const std::string ModoPontos28 = std::string(28, ':') + "CO";
 
-class PortaNome : public Porta, public ::testing::WithParamInterface<Nome> {};
+class PortNameInSettings : public Port, public ::testing::WithParamInterface<Nome> {};
 
-TEST_P(PortaNome, TakesTheFirstRunOtherThanColonWithin29Characters)
+TEST_P(PortNameInSettings, TakesTheFirstRunOtherThanColonWithin29Characters)
 {
     const Nome& c = GetParam();
     // A port is open before: every text, with or without a name, closes it first.
@@ -124,7 +124,7 @@ TEST_P(PortaNome, TakesTheFirstRunOtherThanColonWithin29Characters)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, PortaNome,
+    Cases, PortNameInSettings,
     ::testing::Values(
         Nome{"Empty", "", nullptr, nullptr}, Nome{"ColonOnly", ":", nullptr, nullptr},
         Nome{"ColonsOnly", ":::", nullptr, nullptr}, Nome{"Null", nullptr, nullptr, nullptr},
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         Nome{"NameStartsAt29", Pontos28.c_str(), "C", ModoPontos28.c_str()}),
     [](const auto& i) { return std::string(i.param.caso); });
 
-TEST_F(Porta, NoNameWithNoPortOpenTouchesNothing)
+TEST_F(Port, NoNameWithNoPortOpenTouchesNothing)
 {
     DefineErro(KT772_ERRO_ALIQUOTA);
     EXPECT_EQ(VEL_AbreSerial(""), -1);
@@ -160,9 +160,9 @@ struct Falha {
     friend std::ostream& operator<<(std::ostream& o, const Falha& f) { return o << f.caso; }
 };
 
-class PortaFalha : public Porta, public ::testing::WithParamInterface<Falha> {};
+class PortFailure : public Port, public ::testing::WithParamInterface<Falha> {};
 
-TEST_P(PortaFalha, FailsWithoutCodeAndStopsAtTheStep)
+TEST_P(PortFailure, FailsWithoutCodeAndStopsAtTheStep)
 {
     const Falha& c = GetParam();
     DefineErro(KT772_ERRO_TEMPO_ESGOTADO);  // a code from before, which must survive
@@ -186,7 +186,7 @@ TEST_P(PortaFalha, FailsWithoutCodeAndStopsAtTheStep)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, PortaFalha,
+INSTANTIATE_TEST_SUITE_P(Cases, PortFailure,
                          ::testing::Values(Falha{"Open", Etapa::Abre, 1, false},
                                            Falha{"Buffers", Etapa::DefineBuffers, 2, true},
                                            Falha{"ReadTimeouts", Etapa::LeTempos, 3, true},
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, PortaFalha,
                                            Falha{"ApplySettings", Etapa::AplicaConfiguracao, 7, true}),
                          [](const auto& i) { return std::string(i.param.caso); });
 
-TEST_F(Porta, RejectedModeTextLeavesThePortOpen)
+TEST_F(Port, RejectedModeTextLeavesThePortOpen)
 {
     EXPECT_EQ(VEL_AbreSerial("SIM:9600,q,8,1"), -1);
     EXPECT_TRUE(porta.aberta());
@@ -203,7 +203,7 @@ TEST_F(Porta, RejectedModeTextLeavesThePortOpen)
     EXPECT_EQ(VEL_Erro(), 0);
 }
 
-TEST_F(Porta, PortInUseFailsWithoutCode)
+TEST_F(Port, PortInUseFailsWithoutCode)
 {
     // Another user holds the device: the simulated open is exclusive.
     ASSERT_NE(porta.abre("SIM"), ManipuladorInvalido);
@@ -213,7 +213,7 @@ TEST_F(Porta, PortInUseFailsWithoutCode)
     porta.fecha(porta.manipulador());
 }
 
-TEST_F(Porta, ReopeningClosesFirstWithTheLinesLowered)
+TEST_F(Port, ReopeningClosesFirstWithTheLinesLowered)
 {
     ASSERT_EQ(VEL_AbreSerial("SIM:9600,n,8,1"), 1);
     const Manipulador primeiro = PortaSerial();
@@ -230,7 +230,7 @@ TEST_F(Porta, ReopeningClosesFirstWithTheLinesLowered)
     EXPECT_EQ(porta.configuracoesAplicadas()[1].baud, 19200u);
 }
 
-TEST_F(Porta, ClosingTwiceGivesOneThenMinusOne)
+TEST_F(Port, ClosingTwiceGivesOneThenMinusOne)
 {
     ASSERT_EQ(VEL_AbreSerial("SIM"), 1);
     const ConfiguracaoLinha aberta = porta.configuracaoAtual();
@@ -250,7 +250,7 @@ TEST_F(Porta, ClosingTwiceGivesOneThenMinusOne)
     EXPECT_EQ(porta.passos(), PassosFecho);  // nothing more reached the device
 }
 
-TEST_F(Porta, ClosingReleasesThePortWhateverTheLinesReport)
+TEST_F(Port, ClosingReleasesThePortWhateverTheLinesReport)
 {
     ASSERT_EQ(VEL_AbreSerial("SIM"), 1);
     porta.falha(Etapa::LeConfiguracao);
@@ -260,7 +260,7 @@ TEST_F(Porta, ClosingReleasesThePortWhateverTheLinesReport)
     EXPECT_EQ(PortaSerial(), ManipuladorInvalido);
 }
 
-TEST_F(Porta, QueueAndRegisterOutliveThePort)
+TEST_F(Port, QueueAndRegisterOutliveThePort)
 {
     ASSERT_EQ(VEL_AbreSerial("SIM"), 1);
     ASSERT_EQ(VEL_LeVersaoDLL(), 1);

@@ -204,7 +204,7 @@ const Caso Casos[] = {
     {"to=", false, Nada},
 };
 
-TEST(ModoDispositivo, CadaTextoMudaSoOsMembrosQueNomeia)
+TEST(DeviceMode, EachTextChangesOnlyTheMembersItNames)
 {
     const struct {
         const char* nome;
@@ -223,7 +223,7 @@ TEST(ModoDispositivo, CadaTextoMudaSoOsMembrosQueNomeia)
     }
 }
 
-TEST(ModoDispositivo, SemStopA110BaudEmVigorFicamDoisBits)
+TEST(DeviceMode, WithoutStopAt110BaudInForceTwoBitsStay)
 {
     ConfiguracaoLinha c = TudoZero();
     c.baud = 110;
@@ -232,7 +232,7 @@ TEST(ModoDispositivo, SemStopA110BaudEmVigorFicamDoisBits)
     EXPECT_EQ(c.bitsDados, 7);
 }
 
-TEST(ModoDispositivo, TextoAusenteERecusado)
+TEST(DeviceMode, AbsentTextIsRefused)
 {
     ConfiguracaoLinha c = TudoLigado();
     EXPECT_FALSE(InterpretaModoDispositivo(nullptr, c));

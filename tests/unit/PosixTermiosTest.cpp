@@ -72,7 +72,7 @@ const Caso Casos[] = {
     {"14400", Linha(14400, 8, Paridade::Nenhuma, BitsParada::Um), CS8, 0, B38400, true},
 };
 
-TEST(PosixTermios, CadaConfiguracaoViraTermiosCru)
+TEST(PosixTermios, EachSettingBecomesRawTermios)
 {
     for (const Caso& caso : Casos) {
         SCOPED_TRACE(caso.nome);
@@ -95,7 +95,7 @@ TEST(PosixTermios, CadaConfiguracaoViraTermiosCru)
     }
 }
 
-TEST(PosixTermios, LidoDeVoltaDaOQueFoiAplicado)
+TEST(PosixTermios, ReadBackGivesWhatWasApplied)
 {
     for (const Caso& caso : Casos) {
         SCOPED_TRACE(caso.nome);
@@ -121,7 +121,7 @@ TEST(PosixTermios, LidoDeVoltaDaOQueFoiAplicado)
     }
 }
 
-TEST(PosixTermios, SemFormaEmTermiosERecusado)
+TEST(PosixTermios, WithoutAFormInTermiosIsRefused)
 {
     const ConfiguracaoLinha recusadas[] = {
         Linha(0, 8, Paridade::Nenhuma, BitsParada::Um),        // B0 hangs the line up

@@ -11,11 +11,11 @@ namespace {
 const std::string Trinta = "Mensagem de trinta caracteres!";
 const std::string Longo = Repeticao(300, 'x');
 
-class QuadrosProgramacao : public QuadroDoComando {};
-class RecusasProgramacao : public RecusaDoComando {};
+class ProgrammingFrames : public QuadroDoComando {};
+class ProgrammingRefusals : public RecusaDoComando {};
 
-TEST_P(QuadrosProgramacao, WritesExactlyItsFrameAndPassesTheMode) { VerificaQuadro(); }
-TEST_P(RecusasProgramacao, StoresItsCodeAndWritesNothing) { VerificaRecusa(); }
+TEST_P(ProgrammingFrames, WritesExactlyItsFrameAndPassesTheMode) { VerificaQuadro(); }
+TEST_P(ProgrammingRefusals, StoresItsCodeAndWritesNothing) { VerificaRecusa(); }
 
 const CasoQuadro Quadros[] = {
     {"PersonaMens_LayoutO_IgnoresSecondAndThird",
@@ -77,7 +77,7 @@ const CasoQuadro Quadros[] = {
     {"HVerao_Off", [](char m) { return VEL_HVerao('0', m); }, Esc(0x56) + "0"},
     {"HVerao_On", [](char m) { return VEL_HVerao('1', m); }, Esc(0x56) + "1"},
 };
-INSTANTIATE_TEST_SUITE_P(Programacao, QuadrosProgramacao, ::testing::ValuesIn(Quadros), NomeDoCaso());
+INSTANTIATE_TEST_SUITE_P(Programming, ProgrammingFrames, ::testing::ValuesIn(Quadros), NomeDoCaso());
 
 const CasoRecusa Recusas[] = {
     {"PersonaMens_UnknownSelector", [](char m) { return VEL_PersonaMens('X', 'b', 'c', "x", m); },
@@ -171,7 +171,7 @@ const CasoRecusa Recusas[] = {
     {"HVerao_Letter", [](char m) { return VEL_HVerao('S', m); }, KT772_ERRO_DIGITOS},
     {"HVerao_Nul", [](char m) { return VEL_HVerao('\0', m); }, KT772_ERRO_DIGITOS},
 };
-INSTANTIATE_TEST_SUITE_P(Programacao, RecusasProgramacao, ::testing::ValuesIn(Recusas), NomeDoCaso());
+INSTANTIATE_TEST_SUITE_P(Programming, ProgrammingRefusals, ::testing::ValuesIn(Recusas), NomeDoCaso());
 
 } // namespace
 } // namespace kt772

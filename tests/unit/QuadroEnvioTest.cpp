@@ -9,9 +9,9 @@
 namespace kt772 {
 namespace {
 
-class QuadroEnvio : public ComPortaSimulada {};
+class FrameSend : public ComPortaSimulada {};
 
-TEST_F(QuadroEnvio, EscreveSoOsBytesMontados)
+TEST_F(FrameSend, WritesOnlyTheBytesBuilt)
 {
     const int32_t r = Quadro(0xF2)
                           .letra('C', 'A', 'P', KT772_ERRO_LETRA_OU_TIPO)
@@ -25,13 +25,13 @@ TEST_F(QuadroEnvio, EscreveSoOsBytesMontados)
     EXPECT_EQ(VEL_Erro(), 0);
 }
 
-TEST_F(QuadroEnvio, QuadroQueNaoComecaComEsc)
+TEST_F(FrameSend, FrameThatDoesNotStartWithEsc)
 {
     EXPECT_EQ(Quadro::Bytes({0x1D, 0xFF}).envia('0'), 1);
     EXPECT_EQ(UltimoQuadro(), (Bytes{0x1D, 0xFF}));
 }
 
-TEST_F(QuadroEnvio, PassaOModoDoChamador)
+TEST_F(FrameSend, PassesTheCallersMode)
 {
     // '0' writes only; '1' collects one block; '2' collects until 0xFF 0x0D.
     EXPECT_EQ(Quadro(0xE1).envia('0'), 1);
@@ -49,7 +49,7 @@ TEST_F(QuadroEnvio, PassaOModoDoChamador)
     EXPECT_EQ(porta.quadros().size(), 3u);
 }
 
-TEST_F(QuadroEnvio, CampoRecusadoNadaChegaAPorta)
+TEST_F(FrameSend, RefusedFieldNothingReachesThePort)
 {
     porta.chegaAposEscrita(150, Texto("OK"));
     const int32_t r = Quadro(0xCA)
@@ -64,7 +64,7 @@ TEST_F(QuadroEnvio, CampoRecusadoNadaChegaAPorta)
     EXPECT_TRUE(EsvaziaFila().empty());
 }
 
-TEST_F(QuadroEnvio, QuadroQueTransbordariaNaoESenviado)
+TEST_F(FrameSend, FrameThatWouldOverflowIsNotSent)
 {
     const int32_t r = Quadro(0x01)
                           .texto("A", 500, KT772_ERRO_TEXTO_COMANDO)

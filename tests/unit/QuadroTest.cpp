@@ -19,21 +19,21 @@ std::string_view Conteudo(const Quadro& q)
     return {reinterpret_cast<const char*>(q.dados()), q.comprimento()};
 }
 
-TEST(Quadro, ComecaComEscEComando)
+TEST(Frame, StartsWithEscAndTheCommand)
 {
     const Quadro q(0xCA);
     EXPECT_FALSE(q.falhou());
     EXPECT_EQ(Conteudo(q), "\x1B\xCA"sv);
 }
 
-TEST(Quadro, QuadrosQueComecamDeOutroModo)
+TEST(Frame, FramesThatStartOtherwise)
 {
     EXPECT_EQ(Conteudo(Quadro::Bytes({0x08})), "\x08"sv);
     EXPECT_EQ(Conteudo(Quadro::Bytes({0x1D, 0xFF})), "\x1D\xFF"sv);
     EXPECT_EQ(Conteudo(Quadro::Bytes({0x1B, 0x6C}).byte(0x00)), "\x1B\x6C\0"sv);
 }
 
-TEST(Quadro, CamposEmOrdemDoQuadro)
+TEST(Frame, FieldsInFrameOrder)
 {
     // The item sale of one description line: tax code, item code, filler,
     // flag, quantity, first value, second value, description.
@@ -54,7 +54,7 @@ TEST(Quadro, CamposEmOrdemDoQuadro)
     EXPECT_EQ(VEL_Erro(), CodigoAnterior);
 }
 
-TEST(Quadro, DemaisCamposEBytes)
+TEST(Frame, OtherFieldsAndBytes)
 {
     Quadro q(0x10);
     q.hexa("1f", 4, KT772_ERRO_ENDERECO_BLOCO)
@@ -67,7 +67,7 @@ TEST(Quadro, DemaisCamposEBytes)
     EXPECT_EQ(Conteudo(q), "\x1B\x10" "001f" "010203235959" "01011990" "\xE9\xFF"sv);
 }
 
-TEST(Quadro, TextoLivreFinalContaSoOUsado)
+TEST(Frame, FinalFreeTextCountsOnlyWhatIsUsed)
 {
     Quadro q(0xF2);
     q.letra('B', 'A', 'P', KT772_ERRO_LETRA_OU_TIPO)
@@ -96,36 +96,36 @@ struct CasoFalha {
 void PrintTo(const CasoFalha& c, std::ostream* os) { *os << c.nome; }
 
 const CasoFalha CasosFalha[] = {
-    {"texto", [](Quadro& q) -> Quadro& { return q.texto("", 4, KT772_ERRO_CODIGO_ITEM); },
+    {"Texto", [](Quadro& q) -> Quadro& { return q.texto("", 4, KT772_ERRO_CODIGO_ITEM); },
      KT772_ERRO_CODIGO_ITEM},
-    {"texto_livre",
+    {"TextoLivre",
      [](Quadro& q) -> Quadro& { return q.textoLivre("a\tb", 40, 0xFF, KT772_ERRO_TEXTO_COMANDO); },
      KT772_ERRO_TEXTO_COMANDO},
-    {"numero", [](Quadro& q) -> Quadro& { return q.numero("1x", 3, KT772_ERRO_PRIMEIRO_VALOR); },
+    {"Numero", [](Quadro& q) -> Quadro& { return q.numero("1x", 3, KT772_ERRO_PRIMEIRO_VALOR); },
      KT772_ERRO_PRIMEIRO_VALOR},
-    {"hexa", [](Quadro& q) -> Quadro& { return q.hexa("G", 2, KT772_ERRO_ENDERECO_BLOCO); },
+    {"Hexa", [](Quadro& q) -> Quadro& { return q.hexa("G", 2, KT772_ERRO_ENDERECO_BLOCO); },
      KT772_ERRO_ENDERECO_BLOCO},
-    {"valor", [](Quadro& q) -> Quadro& { return q.valor("1.5", 5, KT772_ERRO_SEGUNDO_VALOR); },
+    {"Valor", [](Quadro& q) -> Quadro& { return q.valor("1.5", 5, KT772_ERRO_SEGUNDO_VALOR); },
      KT772_ERRO_SEGUNDO_VALOR},
-    {"quantidade",
+    {"Quantidade",
      [](Quadro& q) -> Quadro& { return q.quantidade("a,5", KT772_ERRO_TAXA_ALIQUOTA); },
      KT772_ERRO_TAXA_ALIQUOTA},
-    {"aliquota", [](Quadro& q) -> Quadro& { return q.aliquota("TQ", KT772_ERRO_ALIQUOTA); },
+    {"Aliquota", [](Quadro& q) -> Quadro& { return q.aliquota("TQ", KT772_ERRO_ALIQUOTA); },
      KT772_ERRO_ALIQUOTA},
-    {"data", [](Quadro& q) -> Quadro& { return q.dataHora('0', "320199", KT772_ERRO_DATA_HORA); },
+    {"DataHora", [](Quadro& q) -> Quadro& { return q.dataHora('0', "320199", KT772_ERRO_DATA_HORA); },
      KT772_ERRO_DATA_HORA},
-    {"formato_de_data",
+    {"DataHoraLayout",
      [](Quadro& q) -> Quadro& { return q.dataHora('9', "010199", KT772_ERRO_DATA_HORA); },
      KT772_ERRO_DATA_HORA},
-    {"letra", [](Quadro& q) -> Quadro& { return q.letra('Q', 'A', 'P', KT772_ERRO_LETRA); },
+    {"Letra", [](Quadro& q) -> Quadro& { return q.letra('Q', 'A', 'P', KT772_ERRO_LETRA); },
      KT772_ERRO_LETRA},
-    {"exige", [](Quadro& q) -> Quadro& { return q.exige(false, KT772_ERRO_CANAL); },
+    {"Exige", [](Quadro& q) -> Quadro& { return q.exige(false, KT772_ERRO_CANAL); },
      KT772_ERRO_CANAL},
 };
 
-class QuadroFalhaTeste : public ::testing::TestWithParam<CasoFalha> {};
+class FrameFailure : public ::testing::TestWithParam<CasoFalha> {};
 
-TEST_P(QuadroFalhaTeste, CodigoDoComandoEQuadroParado)
+TEST_P(FrameFailure, CommandsCodeAndFrameStopped)
 {
     const CasoFalha& c = GetParam();
     PreparaRegistro();
@@ -158,10 +158,10 @@ TEST_P(QuadroFalhaTeste, CodigoDoComandoEQuadroParado)
     EXPECT_EQ(VEL_Erro(), c.codigo) << "a failed frame must not reach the exchange";
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, QuadroFalhaTeste, ::testing::ValuesIn(CasosFalha),
+INSTANTIATE_TEST_SUITE_P(Cases, FrameFailure, ::testing::ValuesIn(CasosFalha),
                          [](const auto& i) { return std::string(i.param.nome); });
 
-TEST(Quadro, PrimeiraFalhaVence)
+TEST(Frame, FirstFailureWins)
 {
     // A bad tax code and a bad quantity: only the tax code is reported.
     PreparaRegistro();
@@ -173,7 +173,7 @@ TEST(Quadro, PrimeiraFalhaVence)
     EXPECT_EQ(q.comprimento(), 2u);
 }
 
-TEST(Quadro, LetraComparaComoByteComSinal)
+TEST(Frame, LetterComparesAsASignedByte)
 {
     for (int b = 0; b < 256; ++b) {
         const char c = static_cast<char>(b);
@@ -193,7 +193,7 @@ TEST(Quadro, LetraComparaComoByteComSinal)
     EXPECT_TRUE(Quadro(0x01).letra('A', 'Z', '\x80', KT772_ERRO_LETRA).falhou());
 }
 
-TEST(Quadro, CampoQueNaoCabeFalhaSemTransbordar)
+TEST(Frame, FieldThatDoesNotFitFailsWithoutOverflowing)
 {
     // A frame that reaches the capacity exactly is fine...
     Quadro cheio(0x01);

@@ -81,7 +81,7 @@ void LigaRastro(const std::string& arquivo, const char* maximo = nullptr)
     ReiniciaRastro();
 }
 
-class Rastro : public ComServicosSimulados {
+class Trace : public ComServicosSimulados {
 protected:
     void SetUp() override
     {
@@ -106,7 +106,7 @@ protected:
     std::string pasta, arquivo;
 };
 
-TEST_F(Rastro, ExchangeLinesInOrderWithTheirFormat)
+TEST_F(Trace, ExchangeLinesInOrderWithTheirFormat)
 {
     LigaRastro(arquivo);
     Abre();
@@ -128,7 +128,7 @@ TEST_F(Rastro, ExchangeLinesInOrderWithTheirFormat)
     EXPECT_EQ(e[3], "block 3");
 }
 
-TEST_F(Rastro, TimeOutAndPortFailuresWithTheSystemsReason)
+TEST_F(Trace, TimeOutAndPortFailuresWithTheSystemsReason)
 {
     LigaRastro(arquivo);
     Abre();
@@ -152,7 +152,7 @@ TEST_F(Rastro, TimeOutAndPortFailuresWithTheSystemsReason)
     EXPECT_EQ(e[7], "fail write errno " + std::to_string(EINVAL) + " " + std::strerror(EINVAL));
 }
 
-TEST_F(Rastro, OpenFailureNamesTheDeviceAndTheReason)
+TEST_F(Trace, OpenFailureNamesTheDeviceAndTheReason)
 {
     LigaRastro(arquivo);
     porta.falha(Etapa::Abre, true, ENOENT);
@@ -168,7 +168,7 @@ TEST_F(Rastro, OpenFailureNamesTheDeviceAndTheReason)
                                      }));
 }
 
-TEST_F(Rastro, EveryExportedCallWithItsArgumentsResultAndCode)
+TEST_F(Trace, EveryExportedCallWithItsArgumentsResultAndCode)
 {
     LigaRastro(arquivo);
     Abre();
@@ -264,7 +264,7 @@ const Cenario Cenarios[] = {
      }},
 };
 
-class SemEfeito : public ::testing::TestWithParam<Cenario> {
+class TraceWithoutEffect : public ::testing::TestWithParam<Cenario> {
 protected:
     Observado Roda(const std::string& arquivo)
     {
@@ -290,7 +290,7 @@ protected:
     }
 };
 
-TEST_P(SemEfeito, SameResultsCodesQueueAndPollsWithTheTraceOn)
+TEST_P(TraceWithoutEffect, SameResultsCodesQueueAndPollsWithTheTraceOn)
 {
     const std::string pasta = PastaTemporaria();
     const std::string arquivo = pasta + "rastro.txt";
@@ -302,12 +302,12 @@ TEST_P(SemEfeito, SameResultsCodesQueueAndPollsWithTheTraceOn)
     rmdir(pasta.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cenarios, SemEfeito, ::testing::ValuesIn(Cenarios),
+INSTANTIATE_TEST_SUITE_P(Scenarios, TraceWithoutEffect, ::testing::ValuesIn(Cenarios),
                          [](const auto& i) { return std::string(i.param.nome); });
 
 // ---- The file ------------------------------------------------------------------
 
-TEST_F(Rastro, PrivateToItsUserWhateverTheUmask)
+TEST_F(Trace, PrivateToItsUserWhateverTheUmask)
 {
     const mode_t antes = umask(0);
     LigaRastro(arquivo);
@@ -318,7 +318,7 @@ TEST_F(Rastro, PrivateToItsUserWhateverTheUmask)
     EXPECT_EQ(s.st_mode & 0777, 0600u);
 }
 
-TEST_F(Rastro, AtItsMaximumTheFileBecomesDotOneAndANewOneBegins)
+TEST_F(Trace, AtItsMaximumTheFileBecomesDotOneAndANewOneBegins)
 {
     LigaRastro(arquivo, "600");
     Abre();
@@ -360,7 +360,7 @@ TEST_F(Rastro, AtItsMaximumTheFileBecomesDotOneAndANewOneBegins)
     EXPECT_EQ(anterior, 0x4B);
 }
 
-TEST_F(Rastro, NoSuchFolderMeansNoTraceAndTheCallsGoOn)
+TEST_F(Trace, NoSuchFolderMeansNoTraceAndTheCallsGoOn)
 {
     LigaRastro(pasta + "missing/rastro.txt");
     Abre();
@@ -372,7 +372,7 @@ TEST_F(Rastro, NoSuchFolderMeansNoTraceAndTheCallsGoOn)
 
 // A disk that fills during a call: the trace stops there for good, the call
 // ends as it would have, and its caller still finds the port's reason.
-TEST_F(Rastro, WriteFailureStopsTheTraceAndKeepsTheCallersErrno)
+TEST_F(Trace, WriteFailureStopsTheTraceAndKeepsTheCallersErrno)
 {
     LigaRastro(arquivo);
     Abre();
@@ -412,7 +412,7 @@ TEST_F(Rastro, WriteFailureStopsTheTraceAndKeepsTheCallersErrno)
 
 // ---- How values are written ------------------------------------------------------
 
-TEST(FormatoRastro, TextsCharactersAndBytes)
+TEST(TraceFormat, TextsCharactersAndBytes)
 {
     EXPECT_EQ(TextoRastro("COM3:9600,n,8,1"), "\"COM3:9600,n,8,1\"");
     EXPECT_EQ(TextoRastro("a\"b\\c\x01\x7f\xe7 d"), "\"a\\x22b\\x5cc\\x01\\x7f\\xe7 d\"");

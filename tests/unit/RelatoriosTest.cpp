@@ -8,11 +8,11 @@
 namespace kt772 {
 namespace {
 
-class QuadrosRelatorios : public QuadroDoComando {};
-class RecusasRelatorios : public RecusaDoComando {};
+class ReportFrames : public QuadroDoComando {};
+class ReportRefusals : public RecusaDoComando {};
 
-TEST_P(QuadrosRelatorios, WritesExactlyItsFrameAndPassesTheMode) { VerificaQuadro(); }
-TEST_P(RecusasRelatorios, StoresItsCodeAndWritesNothing) { VerificaRecusa(); }
+TEST_P(ReportFrames, WritesExactlyItsFrameAndPassesTheMode) { VerificaQuadro(); }
+TEST_P(ReportRefusals, StoresItsCodeAndWritesNothing) { VerificaRecusa(); }
 
 const CasoQuadro Quadros[] = {
     {"LeituraX", [](char m) { return VEL_LeituraX(m); }, Esc(0xCF)},
@@ -24,7 +24,7 @@ const CasoQuadro Quadros[] = {
     {"Retrans_One", [](char m) { return VEL_Retrans('1', m); }, Esc(0xEA) + "1"},
     {"Retrans_Nine", [](char m) { return VEL_Retrans('9', m); }, Esc(0xEA) + "9"},
 };
-INSTANTIATE_TEST_SUITE_P(Relatorios, QuadrosRelatorios, ::testing::ValuesIn(Quadros), NomeDoCaso());
+INSTANTIATE_TEST_SUITE_P(Reports, ReportFrames, ::testing::ValuesIn(Quadros), NomeDoCaso());
 
 const CasoRecusa Recusas[] = {
     {"LeMF_Type8", [](char m) { return VEL_LeMF('8', "1", "2", m); }, KT772_ERRO_TIPO_LEITURA},
@@ -59,7 +59,7 @@ const CasoRecusa Recusas[] = {
     {"Retrans_Colon", [](char m) { return VEL_Retrans(':', m); }, KT772_ERRO_SELETOR_RETRANSMISSAO},
     {"Retrans_HighByte", [](char m) { return VEL_Retrans('\xB1', m); }, KT772_ERRO_SELETOR_RETRANSMISSAO},
 };
-INSTANTIATE_TEST_SUITE_P(Relatorios, RecusasRelatorios, ::testing::ValuesIn(Recusas), NomeDoCaso());
+INSTANTIATE_TEST_SUITE_P(Reports, ReportRefusals, ::testing::ValuesIn(Recusas), NomeDoCaso());
 
 // ---- VEL_LeMF: the eight reading types -----------------------------------
 
@@ -89,7 +89,7 @@ const CasoLeituraMF Leituras[] = {
 const Bytes Parte = Texto("memoria fiscal ...");
 const Bytes Final = Junta(Texto("fim"), Bytes{0xFF, 0x0D});
 
-class LeituraMF : public ComPortaSimulada, public ::testing::WithParamInterface<CasoLeituraMF> {
+class FiscalMemoryReading : public ComPortaSimulada, public ::testing::WithParamInterface<CasoLeituraMF> {
 protected:
     int32_t Le(char modo)
     {
@@ -105,7 +105,7 @@ protected:
     }
 };
 
-TEST_P(LeituraMF, ModeZeroWritesOnlyUnlessTheTypeForcesTheLongReply)
+TEST_P(FiscalMemoryReading, ModeZeroWritesOnlyUnlessTheTypeForcesTheLongReply)
 {
     ASSERT_EQ(Le('0'), 1);
     EsperaQuadro();
@@ -117,7 +117,7 @@ TEST_P(LeituraMF, ModeZeroWritesOnlyUnlessTheTypeForcesTheLongReply)
     }
 }
 
-TEST_P(LeituraMF, ModeOneTakesOneBlockUnlessTheTypeForcesTheLongReply)
+TEST_P(FiscalMemoryReading, ModeOneTakesOneBlockUnlessTheTypeForcesTheLongReply)
 {
     ASSERT_EQ(Le('1'), 1);
     EsperaQuadro();
@@ -127,20 +127,20 @@ TEST_P(LeituraMF, ModeOneTakesOneBlockUnlessTheTypeForcesTheLongReply)
         EXPECT_EQ(EsvaziaFila(), std::vector<Bytes>{Parte});
 }
 
-TEST_P(LeituraMF, ModeTwoCollectsUpToTheMark)
+TEST_P(FiscalMemoryReading, ModeTwoCollectsUpToTheMark)
 {
     ASSERT_EQ(Le('2'), 1);
     EsperaQuadro();
     EXPECT_EQ(EsvaziaFila(), (std::vector<Bytes>{Parte, Final}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tipos, LeituraMF, ::testing::ValuesIn(Leituras), NomeDoCaso());
+INSTANTIATE_TEST_SUITE_P(Types, FiscalMemoryReading, ::testing::ValuesIn(Leituras), NomeDoCaso());
 
 // A forced long reading runs on the long budget: a silent printer ends it
 // after 300 polls, not 50.
-class LeituraMFSemResposta : public ComPortaSimulada {};
+class FiscalMemoryReadingWithoutReply : public ComPortaSimulada {};
 
-TEST_F(LeituraMFSemResposta, ForcedReadingUsesTheLongBudget)
+TEST_F(FiscalMemoryReadingWithoutReply, ForcedReadingUsesTheLongBudget)
 {
     EXPECT_EQ(VEL_LeMF('1', "1", "2", '1'), -1);
     EXPECT_EQ(VEL_Erro(), KT772_ERRO_TEMPO_ESGOTADO);

@@ -14,12 +14,12 @@ namespace {
 
 using Etapa = PortaSimulada::Etapa;
 
-class Troca : public ComPortaSimulada {};
+class Exchange : public ComPortaSimulada {};
 
 const Bytes Consulta = {0x1B, 0x50};
 const Bytes Marca = {0xFF, 0x0D};
 
-TEST_F(Troca, OneBlockEndsAtTheFirstEmptyPollAfterData)
+TEST_F(Exchange, OneBlockEndsAtTheFirstEmptyPollAfterData)
 {
     porta.chegaAposEscrita(150, Repete(40, 'a'));
     porta.chegaAposEscrita(260, Repete(20, 'b'));
@@ -33,7 +33,7 @@ TEST_F(Troca, OneBlockEndsAtTheFirstEmptyPollAfterData)
     EXPECT_EQ(VEL_Erro(), 0);
 }
 
-TEST_F(Troca, FrameIsWrittenExactlyAsGiven)
+TEST_F(Exchange, FrameIsWrittenExactlyAsGiven)
 {
     const Bytes quadro = {0x1B, 0x00, 0xFF, 0x0D, 0x00};
     ASSERT_EQ(EnviaBytes(quadro, '0'), 1);
@@ -51,9 +51,9 @@ struct Modo {
     friend std::ostream& operator<<(std::ostream& o, const Modo& m) { return o << m.caso; }
 };
 
-class TrocaModo : public Troca, public ::testing::WithParamInterface<Modo> {};
+class ExchangeMode : public Exchange, public ::testing::WithParamInterface<Modo> {};
 
-TEST_P(TrocaModo, SilentPrinterRunsOutOfPolls)
+TEST_P(ExchangeMode, SilentPrinterRunsOutOfPolls)
 {
     DefineErro(KT772_ERRO_ALIQUOTA);
     EXPECT_EQ(EnviaBytes(Consulta, GetParam().modo), -1);
@@ -64,7 +64,7 @@ TEST_P(TrocaModo, SilentPrinterRunsOutOfPolls)
     EXPECT_EQ(VEL_Status(), 0);
 }
 
-TEST_P(TrocaModo, ShortReplyIsOneBlock)
+TEST_P(ExchangeMode, ShortReplyIsOneBlock)
 {
     // A long reply ends with its marker; every other mode ends at the pause.
     const Bytes resposta = Junta(Texto("reply"), Marca);
@@ -74,13 +74,13 @@ TEST_P(TrocaModo, ShortReplyIsOneBlock)
     EXPECT_EQ(EsvaziaFila(), std::vector<Bytes>{resposta});
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, TrocaModo,
+INSTANTIATE_TEST_SUITE_P(Cases, ExchangeMode,
                          ::testing::Values(Modo{"One", '1', 50}, Modo{"Long", '2', 300}, Modo{"LetterX", 'x', 50},
                                            Modo{"Nul", '\0', 50}, Modo{"Three", '3', 50},
                                            Modo{"HighByte", static_cast<char>(0xB2), 50}),
                          [](const auto& i) { return std::string(i.param.caso); });
 
-TEST_F(Troca, WriteOnlyLeavesTheReplyForTheNextExchange)
+TEST_F(Exchange, WriteOnlyLeavesTheReplyForTheNextExchange)
 {
     porta.chegaAposEscrita(0, Texto("R1"));
     ASSERT_EQ(EnviaBytes(Consulta, '0'), 1);
@@ -93,7 +93,7 @@ TEST_F(Troca, WriteOnlyLeavesTheReplyForTheNextExchange)
     EXPECT_EQ(EsvaziaFila(), std::vector<Bytes>{Texto("R1R2")});
 }
 
-TEST_F(Troca, LengthZeroWritesNothingAndStillCollects)
+TEST_F(Exchange, LengthZeroWritesNothingAndStillCollects)
 {
     porta.chegaApos(120, Texto("unasked"));
     ASSERT_EQ(VEL_Envia("ignored", 0, '1'), 1);
@@ -102,13 +102,13 @@ TEST_F(Troca, LengthZeroWritesNothingAndStillCollects)
     EXPECT_EQ(EsvaziaFila(), std::vector<Bytes>{Texto("unasked")});
 }
 
-TEST_F(Troca, LengthZeroWriteOnlyDoesNothing)
+TEST_F(Exchange, LengthZeroWriteOnlyDoesNothing)
 {
     EXPECT_EQ(VEL_Envia(nullptr, 0, '0'), 1);
     EXPECT_TRUE(porta.chamadas().empty());
 }
 
-TEST_F(Troca, ScriptedPrinterAnswersEachFrameInTurn)
+TEST_F(Exchange, ScriptedPrinterAnswersEachFrameInTurn)
 {
     porta.defineImpressora([](PortaSimulada& p, const Bytes& quadro) {
         p.chegaApos(50, Junta(Texto("re:"), Bytes(quadro.begin() + 1, quadro.end())));
@@ -130,9 +130,9 @@ struct Prazo {
     friend std::ostream& operator<<(std::ostream& o, const Prazo& p) { return o << p.caso; }
 };
 
-class TrocaPrazo : public Troca, public ::testing::WithParamInterface<Prazo> {};
+class ExchangeBudget : public Exchange, public ::testing::WithParamInterface<Prazo> {};
 
-TEST_P(TrocaPrazo, ReplyMustEndWithinTheBudget)
+TEST_P(ExchangeBudget, ReplyMustEndWithinTheBudget)
 {
     const Prazo& c = GetParam();
     porta.chegaAposEscrita(c.chegada, Texto("late"));
@@ -148,14 +148,14 @@ TEST_P(TrocaPrazo, ReplyMustEndWithinTheBudget)
 }
 
 // With '1' the 50th poll, at 4900 ms, is the last; with '2', the 300th at 29900.
-INSTANTIATE_TEST_SUITE_P(Casos, TrocaPrazo,
+INSTANTIATE_TEST_SUITE_P(Cases, ExchangeBudget,
                          ::testing::Values(Prazo{"OneEndsAtTheLastPoll", '1', 4750, true},
                                            Prazo{"OneArrivesAtTheLastPoll", '1', 4850, false},
                                            Prazo{"OneAfterTheBudget", '1', 5050, false},
                                            Prazo{"LongArrivesAtTheLastPoll", '2', 29850, false}),
                          [](const auto& i) { return std::string(i.param.caso); });
 
-TEST_F(Troca, ArrivingDataDoesNotExtendTheBudget)
+TEST_F(Exchange, ArrivingDataDoesNotExtendTheBudget)
 {
     // One byte in every poll interval, never a pause.
     for (uint64_t t = 50; t < 8000; t += 100) porta.chegaAposEscrita(t, {'.'});
@@ -181,9 +181,9 @@ struct Corte {
     friend std::ostream& operator<<(std::ostream& o, const Corte& c) { return o << c.caso; }
 };
 
-class TrocaCorte : public Troca, public ::testing::WithParamInterface<Corte> {};
+class ExchangeCut : public Exchange, public ::testing::WithParamInterface<Corte> {};
 
-TEST_P(TrocaCorte, ReplyWithoutPauseIsCutAt5120)
+TEST_P(ExchangeCut, ReplyWithoutPauseIsCutAt5120)
 {
     const Bytes resposta = Sequencia(GetParam().tamanho);
     porta.chegaAposEscrita(10, resposta);
@@ -198,13 +198,13 @@ TEST_P(TrocaCorte, ReplyWithoutPauseIsCutAt5120)
     EXPECT_EQ(juntos, resposta);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, TrocaCorte,
+INSTANTIATE_TEST_SUITE_P(Cases, ExchangeCut,
                          ::testing::Values(Corte{"OneByte", 1, {1}}, Corte{"JustUnder", 5119, {5119}},
                                            Corte{"JustOver", 5121, {5120, 1}}, Corte{"Longer", 6000, {5120, 880}},
                                            Corte{"ThreeBlocks", 12000, {5120, 5120, 1760}}),
                          [](const auto& i) { return std::string(i.param.caso); });
 
-TEST_F(Troca, ExactlyAFullBufferIsStoredButNeverEnds)
+TEST_F(Exchange, ExactlyAFullBufferIsStoredButNeverEnds)
 {
     const Bytes resposta = Sequencia(5120);
     porta.chegaAposEscrita(10, resposta);
@@ -214,7 +214,7 @@ TEST_F(Troca, ExactlyAFullBufferIsStoredButNeverEnds)
     EXPECT_EQ(EsvaziaFila(), std::vector<Bytes>{resposta});
 }
 
-TEST_F(Troca, FullBufferInTheMiddleOfASlowReplyKeepsTheBudget)
+TEST_F(Exchange, FullBufferInTheMiddleOfASlowReplyKeepsTheBudget)
 {
     // 5120 bytes by 300 ms, then the rest in time for the 10th poll.
     porta.chegaAposEscrita(250, Sequencia(5120));
@@ -229,7 +229,7 @@ TEST_F(Troca, FullBufferInTheMiddleOfASlowReplyKeepsTheBudget)
 
 // ---- Long replies ('2') -----------------------------------------------------
 
-TEST_F(Troca, LongReplyInThreeBurstsIsThreeBlocks)
+TEST_F(Exchange, LongReplyInThreeBurstsIsThreeBlocks)
 {
     porta.chegaAposEscrita(50, Texto("part one"));
     porta.chegaAposEscrita(1050, Texto("part two"));
@@ -240,7 +240,7 @@ TEST_F(Troca, LongReplyInThreeBurstsIsThreeBlocks)
     EXPECT_EQ(porta.agora(), 2200u);
 }
 
-TEST_F(Troca, EachBlockOfALongReplyRenewsTheBudget)
+TEST_F(Exchange, EachBlockOfALongReplyRenewsTheBudget)
 {
     // 25 s between bursts: within 300 polls of the block before, 75 s in all.
     porta.chegaAposEscrita(50, Texto("a"));
@@ -250,7 +250,7 @@ TEST_F(Troca, EachBlockOfALongReplyRenewsTheBudget)
     EXPECT_EQ(EsvaziaFila().size(), 3u);
 }
 
-TEST_F(Troca, LongReplyStopsWhenABurstComesTooLate)
+TEST_F(Exchange, LongReplyStopsWhenABurstComesTooLate)
 {
     // The first block ends at the poll at 200; the budget then runs out at 30100.
     porta.chegaAposEscrita(50, Texto("a"));
@@ -267,9 +267,9 @@ struct Marcador {
     friend std::ostream& operator<<(std::ostream& o, const Marcador& m) { return o << m.caso; }
 };
 
-class TrocaMarca : public Troca, public ::testing::WithParamInterface<Marcador> {};
+class ExchangeMarker : public Exchange, public ::testing::WithParamInterface<Marcador> {};
 
-TEST_P(TrocaMarca, MarkerEndsALongReplyOnlyWithinOneBlockBeforeAZero)
+TEST_P(ExchangeMarker, MarkerEndsALongReplyOnlyWithinOneBlockBeforeAZero)
 {
     const Marcador& c = GetParam();
     for (std::size_t i = 0; i < c.rajadas.size(); ++i) porta.chegaAposEscrita(50 + 1000 * i, c.rajadas[i]);
@@ -284,7 +284,7 @@ TEST_P(TrocaMarca, MarkerEndsALongReplyOnlyWithinOneBlockBeforeAZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, TrocaMarca,
+    Cases, ExchangeMarker,
     ::testing::Values(Marcador{"AtTheEnd", {Junta(Texto("data"), Marca)}, true},
                       Marcador{"InTheMiddle", {Junta(Junta(Texto("da"), Marca), Texto("ta"))}, true},
                       Marcador{"Alone", {Marca}, true},
@@ -305,7 +305,7 @@ struct CasoRestos {
     std::size_t blocos;
 };
 
-TEST_F(Troca, LongReplyDoesNotSeeBytesLeftByAnEarlierExchange)
+TEST_F(Exchange, LongReplyDoesNotSeeBytesLeftByAnEarlierExchange)
 {
     const Bytes zeroAntesDaMarca = Junta(Junta(Texto("AAAA"), {0x00}), Junta(Texto("AAAA"), Marca));
     const CasoRestos casos[] = {
@@ -340,7 +340,7 @@ TEST_F(Troca, LongReplyDoesNotSeeBytesLeftByAnEarlierExchange)
 
 // ---- Failures ---------------------------------------------------------------
 
-TEST_F(Troca, NoPortOpen)
+TEST_F(Exchange, NoPortOpen)
 {
     ASSERT_EQ(VEL_FechaSerial(), 1);
     porta.esqueceRegistros();
@@ -353,7 +353,7 @@ TEST_F(Troca, NoPortOpen)
     EXPECT_TRUE(porta.chamadas().empty());
 }
 
-TEST_F(Troca, FailedWriteStoresNoCodeAndReadsNothing)
+TEST_F(Exchange, FailedWriteStoresNoCodeAndReadsNothing)
 {
     DefineErro(KT772_ERRO_OPCAO);
     porta.falha(Etapa::Escreve);
@@ -363,7 +363,7 @@ TEST_F(Troca, FailedWriteStoresNoCodeAndReadsNothing)
     EXPECT_EQ(porta.leituras(), 0u);
 }
 
-TEST_F(Troca, FailedFirstReadStoresNoCode)
+TEST_F(Exchange, FailedFirstReadStoresNoCode)
 {
     DefineErro(KT772_ERRO_OPCAO);
     porta.falha(Etapa::Le);
@@ -373,7 +373,7 @@ TEST_F(Troca, FailedFirstReadStoresNoCode)
     EXPECT_EQ(porta.esperas(), 0u);
 }
 
-TEST_F(Troca, HangUpAfterAStoredBlockKeepsIt)
+TEST_F(Exchange, HangUpAfterAStoredBlockKeepsIt)
 {
     ASSERT_EQ(EnfileiraCopia(Texto("earlier")), 1);
     porta.chegaAposEscrita(50, Texto("first"));
@@ -386,7 +386,7 @@ TEST_F(Troca, HangUpAfterAStoredBlockKeepsIt)
     EXPECT_EQ(EsvaziaFila(), (std::vector<Bytes>{Texto("earlier"), Texto("first")}));
 }
 
-TEST_F(Troca, FullQueueRefusesTheFirstBlockWithoutAllocating)
+TEST_F(Exchange, FullQueueRefusesTheFirstBlockWithoutAllocating)
 {
     for (int i = 0; i < 1000; ++i) ASSERT_EQ(EnfileiraCopia({'q'}), 1);
     porta.chegaAposEscrita(50, Texto("reply"));
@@ -397,7 +397,7 @@ TEST_F(Troca, FullQueueRefusesTheFirstBlockWithoutAllocating)
     EXPECT_EQ(VEL_Status(), 1000);
 }
 
-TEST_F(Troca, QueueFillingDuringALongReplyKeepsTheBlocksStored)
+TEST_F(Exchange, QueueFillingDuringALongReplyKeepsTheBlocksStored)
 {
     for (int i = 0; i < 999; ++i) ASSERT_EQ(EnfileiraCopia({'q'}), 1);
     porta.chegaAposEscrita(50, Texto("one"));
@@ -416,9 +416,9 @@ struct SemMemoria {
     friend std::ostream& operator<<(std::ostream& o, const SemMemoria& s) { return o << s.caso; }
 };
 
-class TrocaSemMemoria : public Troca, public ::testing::WithParamInterface<SemMemoria> {};
+class ExchangeWithoutHeap : public Exchange, public ::testing::WithParamInterface<SemMemoria> {};
 
-TEST_P(TrocaSemMemoria, FailsWithoutCodeAndLosesNothingQueued)
+TEST_P(ExchangeWithoutHeap, FailsWithoutCodeAndLosesNothingQueued)
 {
     ASSERT_EQ(EnfileiraCopia(Texto("earlier")), 1);
     DefineErro(KT772_ERRO_CANAL);
@@ -431,7 +431,7 @@ TEST_P(TrocaSemMemoria, FailsWithoutCodeAndLosesNothingQueued)
     EXPECT_EQ(blocos[0], Texto("earlier"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, TrocaSemMemoria,
+INSTANTIATE_TEST_SUITE_P(Cases, ExchangeWithoutHeap,
                          ::testing::Values(SemMemoria{"FirstBlock", 1, 0}, SemMemoria{"SecondBlock", 2, 1}),
                          [](const auto& i) { return std::string(i.param.caso); });
 
@@ -446,9 +446,9 @@ struct EnviaTexto {
     friend std::ostream& operator<<(std::ostream& o, const EnviaTexto& e) { return o << e.caso; }
 };
 
-class TrocaTexto : public Troca, public ::testing::WithParamInterface<EnviaTexto> {};
+class ExchangeTextArguments : public Exchange, public ::testing::WithParamInterface<EnviaTexto> {};
 
-TEST_P(TrocaTexto, ConvertsAndCallsVelEnvia)
+TEST_P(ExchangeTextArguments, ConvertsAndCallsVelEnvia)
 {
     const EnviaTexto& c = GetParam();
     porta.chegaApos(50, Junta(Texto("ok"), Marca));
@@ -462,7 +462,7 @@ TEST_P(TrocaTexto, ConvertsAndCallsVelEnvia)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, TrocaTexto,
+    Cases, ExchangeTextArguments,
     ::testing::Values(EnviaTexto{"FiveOne", "5", "1", 5, true}, EnviaTexto{"ZeroLength", "0", "1", 0, true},
                       EnviaTexto{"NoDigits", "x", "1", 0, true}, EnviaTexto{"NullLength", nullptr, "1", 0, true},
                       EnviaTexto{"BlankAndSign", " +3", "0", 3, false},

@@ -6,7 +6,7 @@
 
 using namespace kt772emu;
 
-TEST(Bobina, HeaderTextTakesOnePrinterByteForEachCharacter)
+TEST(Tape, HeaderTextTakesOnePrinterByteForEachCharacter)
 {
     struct Caso {
         const char* nome;
@@ -26,7 +26,7 @@ TEST(Bobina, HeaderTextTakesOnePrinterByteForEachCharacter)
     }
 }
 
-TEST(Bobina, TapeShowsPrinterBytesByTheCodePage)
+TEST(Tape, TapeShowsPrinterBytesByTheCodePage)
 {
     struct Caso {
         const char* nome;

@@ -42,7 +42,7 @@ struct Caso {
 
 // Each frame shape, followed at once by another frame: the cut must fall
 // exactly at the frame's end and the next frame must come out whole.
-TEST(CortadorQuadros, CortaCadaFormaNoSeuFim)
+TEST(FrameCutter, CutsEachShapeAtItsEnd)
 {
     std::string livre200(200, 'x');
     const Caso casos[] = {
@@ -82,7 +82,7 @@ TEST(CortadorQuadros, CortaCadaFormaNoSeuFim)
     }
 }
 
-TEST(CortadorQuadros, UmByteDeCadaVezDaOMesmoQuadro)
+TEST(FrameCutter, OneByteAtATimeGivesTheSameFrame)
 {
     const auto quadro = Q(0xCA, Item6("TA", "0100", "000000250"));
     CortadorQuadros c;
@@ -97,7 +97,7 @@ TEST(CortadorQuadros, UmByteDeCadaVezDaOMesmoQuadro)
     EXPECT_EQ(v[0].texto("descricao"), "ARROZ         ");
 }
 
-TEST(CortadorQuadros, QuadroIncompletoSoTerminaNaPausa)
+TEST(FrameCutter, IncompleteFrameEndsOnlyAtThePause)
 {
     const auto quadro = Q(0xF1, "1000");   // 6 of 15 bytes
     CortadorQuadros c;
@@ -110,7 +110,7 @@ TEST(CortadorQuadros, QuadroIncompletoSoTerminaNaPausa)
     EXPECT_EQ(c.pendentes(), 0u);
 }
 
-TEST(CortadorQuadros, TextoSemTerminadorParaNoMaximo)
+TEST(FrameCutter, TextWithoutTerminatorStopsAtTheMaximum)
 {
     // FechaCupom's text holds at most 399 bytes and the terminator; what
     // follows, up to the pause, is noise that goes with it.
@@ -126,7 +126,7 @@ TEST(CortadorQuadros, TextoSemTerminadorParaNoMaximo)
     EXPECT_EQ(c.pendentes(), 0u);
 }
 
-TEST(CortadorQuadros, FrameRightAfterStrayBytesIsTakenAtThePause)
+TEST(FrameCutter, FrameRightAfterStrayBytesIsTakenAtThePause)
 {
     std::vector<uint8_t> fluxo{'x', 'y', 0x00};
     const auto q = Q(0xC8);
@@ -140,7 +140,7 @@ TEST(CortadorQuadros, FrameRightAfterStrayBytesIsTakenAtThePause)
     EXPECT_EQ(v[0].ruido, 3u);
 }
 
-TEST(CortadorQuadros, ComandoDesconhecido)
+TEST(FrameCutter, UnknownCommand)
 {
     auto q = Corta(Q(0x01));
     EXPECT_EQ(q.comando, nullptr);
@@ -148,7 +148,7 @@ TEST(CortadorQuadros, ComandoDesconhecido)
     EXPECT_EQ(q.bytes.size(), 2u);
 }
 
-TEST(CortadorQuadros, TabelaDeBancosVemAteAPausa)
+TEST(FrameCutter, BankTableRunsUpToThePause)
 {
     CortadorQuadros c;
     const auto anuncio = Q(0x6C);
@@ -166,7 +166,7 @@ TEST(CortadorQuadros, TabelaDeBancosVemAteAPausa)
     EXPECT_TRUE(t->valido());
 }
 
-TEST(CortadorQuadros, TextoDeChequeTerminaNaPausa)
+TEST(FrameCutter, ChequeTextEndsAtThePause)
 {
     // The cheque text's terminator is the caller's: the frame ends where the write ends.
     const auto quadro = Q(0x74, "PAGUE\n");
@@ -179,7 +179,7 @@ TEST(CortadorQuadros, TextoDeChequeTerminaNaPausa)
     EXPECT_EQ(q->texto("texto"), "PAGUE");
 }
 
-TEST(CortadorQuadros, VerificaOsCamposComoAImpressora)
+TEST(FrameCutter, ChecksTheFieldsAsThePrinterDoes)
 {
     struct CasoCampo {
         std::vector<uint8_t> quadro;
@@ -210,7 +210,7 @@ TEST(CortadorQuadros, VerificaOsCamposComoAImpressora)
 
 // A burst of noise yields one frame at the pause, whatever it holds and
 // however long it is; the cutter holds no more than a read and a frame meanwhile.
-TEST(CortadorQuadros, NoiseBurstYieldsOneFrameAtThePause)
+TEST(FrameCutter, NoiseBurstYieldsOneFrameAtThePause)
 {
     const auto ident = Q(0xEC);
     struct CasoRuido {
@@ -255,7 +255,7 @@ TEST(CortadorQuadros, NoiseBurstYieldsOneFrameAtThePause)
     }
 }
 
-TEST(CortadorQuadros, BankTableIsCappedAtItsThreeDigitCount)
+TEST(FrameCutter, BankTableIsCappedAtItsThreeDigitCount)
 {
     CortadorQuadros c;
     const auto anuncio = Q(0x6C);

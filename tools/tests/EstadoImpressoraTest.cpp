@@ -12,9 +12,9 @@ using namespace kt772emu::teste;
 namespace {
 
 // A printer with two rates loaded, fed frame by frame; each reply as bytes.
-class Impressora : public ::testing::Test {
+class PrinterState : public ::testing::Test {
 protected:
-    explicit Impressora(const char* versao = "1.20") : estado(versao), respostas(estado) {}
+    explicit PrinterState(const char* versao = "1.20") : estado(versao), respostas(estado) {}
 
     void SetUp() override
     {
@@ -55,9 +55,9 @@ protected:
     Evento ultimo;
 };
 
-class Impressora110 : public Impressora {
+class PrinterState110 : public PrinterState {
 protected:
-    Impressora110() : Impressora("1.10") {}
+    PrinterState110() : PrinterState("1.10") {}
 };
 
 std::string Trecho(const std::vector<uint8_t>& r, std::size_t de, std::size_t n)
@@ -72,7 +72,7 @@ std::vector<uint8_t> Consulta(const EstadoImpressora& s, const std::vector<uint8
 
 } // namespace
 
-TEST_F(Impressora, CupomInteiroSomaTotaisETroco)
+TEST_F(PrinterState, WholeReceiptAddsTotalsAndChange)
 {
     CupomPago();
     EXPECT_EQ(estado.fase(), Fase::Pago);
@@ -91,7 +91,7 @@ TEST_F(Impressora, CupomInteiroSomaTotaisETroco)
     EXPECT_TRUE(texto);
 }
 
-TEST_F(Impressora, ComandoForaDeOrdemRecebeRecusa)
+TEST_F(PrinterState, CommandOutOfOrderIsRefused)
 {
     EXPECT_EQ(Recusa(Q(0xCA, Item6("TA", "0100", "000000250"))), int(Recusa::SemCupom));
     EXPECT_EQ(Recusa(Q(0xF1, "1000000000040")), int(Recusa::SemCupom));
@@ -117,7 +117,7 @@ TEST_F(Impressora, ComandoForaDeOrdemRecebeRecusa)
     EXPECT_EQ(Envia(Q(0xCD, "0a1")), "\x15" "02 INVALID FIELD: field item: not all digits\r");
 }
 
-TEST_F(Impressora, ItemArredondaOuTruncaEDescontaPercentual)
+TEST_F(PrinterState, ItemRoundsOrTruncatesAndTakesAPercentageDiscount)
 {
     ASSERT_EQ(Recusa(Q(0xC8)), 0);
     // Unit price of three decimals: 0,33 x 1,010 = 0,3333 is 0,33; 0,50 x 1,010 = 0,505 rounds to 0,51.
@@ -133,7 +133,7 @@ TEST_F(Impressora, ItemArredondaOuTruncaEDescontaPercentual)
     EXPECT_EQ(Envia(Q(0xF7, "TA" + std::string(13, 'C') + "3" + resto)), "\x06" "005000000000030\r");
 }
 
-TEST_F(Impressora, ReducaoZGravaAMemoriaFiscalEZeraODia)
+TEST_F(PrinterState, ReducaoZWritesTheFiscalMemoryAndZeroesTheDay)
 {
     CupomPago();
     ASSERT_EQ(Recusa(Q(0xF3, "\xFF")), 0);
@@ -154,7 +154,7 @@ TEST_F(Impressora, ReducaoZGravaAMemoriaFiscalEZeraODia)
     EXPECT_NE(l.find("CRZ 0001"), std::string::npos);
 }
 
-TEST_F(Impressora, RelatorioVemEmVariasRajadasQueTerminamNaMarca)
+TEST_F(PrinterState, ReportComesInSeveralBurstsEndingAtTheMark)
 {
     const Evento e = estado.processa(Corta(Q(0xCF)));
     const auto rajadas = respostas.monta(e);
@@ -168,7 +168,7 @@ TEST_F(Impressora, RelatorioVemEmVariasRajadasQueTerminamNaMarca)
 }
 
 // The offsets the summary map reads.
-TEST_F(Impressora, ConsultasTrazemOsCamposNosDeslocamentosDoMapa)
+TEST_F(PrinterState, QueriesBringTheFieldsAtTheSummaryMapsOffsets)
 {
     estado.defineNumero(std::string("AB\0C", 4));
     CupomPago();
@@ -226,7 +226,7 @@ TEST_F(Impressora, ConsultasTrazemOsCamposNosDeslocamentosDoMapa)
     EXPECT_EQ(mf[5 + 112], 0xFF);
 }
 
-TEST_F(Impressora110, VersaoAntigaNaoTemDatasNemInfoUser)
+TEST_F(PrinterState110, OldVersionHasNeitherDatesNorUserInformation)
 {
     EXPECT_EQ(Recusa(Q(0xFA)), int(Recusa::NaoSuportado));
     EXPECT_EQ(Recusa(Q(0xFB, "00")), int(Recusa::NaoSuportado));
@@ -235,7 +235,7 @@ TEST_F(Impressora110, VersaoAntigaNaoTemDatasNemInfoUser)
     EXPECT_EQ(mf[5], 0xFF);   // no owner recorded: the first record is empty
 }
 
-TEST_F(Impressora, RetransmiteARespostaPedida)
+TEST_F(PrinterState, RetransmitsTheReplyAskedFor)
 {
     ASSERT_EQ(Envia(Q(0xE3)), "\x15" "03 NO RECEIPT OPEN\r");
     const std::string ident = Envia(Q(0xEC));
@@ -244,7 +244,7 @@ TEST_F(Impressora, RetransmiteARespostaPedida)
     EXPECT_EQ(Recusa(Q(0xEA, "9")), int(Recusa::NadaARetransmitir));
 }
 
-TEST_F(Impressora, ComandosSemRespostaFicamCalados)
+TEST_F(PrinterState, CommandsWithoutAReplyStaySilent)
 {
     for (const auto& q : {Q(0x6D), Q(0x70, "000"), Q(0x6C)}) {
         const Evento e = estado.processa(Corta(q));
@@ -252,7 +252,7 @@ TEST_F(Impressora, ComandosSemRespostaFicamCalados)
     }
 }
 
-TEST(PlanoFalhas, CadaFalhaMudaARespostaComoDiz)
+TEST(FaultPlan, EachFaultChangesTheReplyAsItSays)
 {
     const std::vector<Rajada> resposta{{20, std::vector<uint8_t>(30, 'a')}};
     auto aplica = [&](const char* falha, const char* comando = "LeIdent") {
@@ -287,7 +287,7 @@ TEST(PlanoFalhas, CadaFalhaMudaARespostaComoDiz)
     for (const char* ruim : {"smoke", "delay:x", "split@", "silence#0"}) EXPECT_FALSE(uma.adiciona(ruim, erro)) << ruim;
 }
 
-TEST(Gravacao, ReproduzOQueGravou)
+TEST(Recording, ReplaysWhatItRecorded)
 {
     const std::string caminho = ::testing::TempDir() + "/sessao.kt772";
     {
@@ -314,7 +314,7 @@ TEST(Gravacao, ReproduzOQueGravou)
     EXPECT_TRUE(r.responde({0x1B, 0xC8}, difere).empty());
 }
 
-TEST_F(Impressora, CancelarOCupomFechadoDesfazSeusTotais)
+TEST_F(PrinterState, CancellingTheClosedReceiptUndoesItsTotals)
 {
     CupomPago();
     ASSERT_EQ(Recusa(Q(0xF3, "\xFF")), 0);
@@ -328,7 +328,7 @@ TEST_F(Impressora, CancelarOCupomFechadoDesfazSeusTotais)
     EXPECT_EQ(Recusa(Q(0xCE)), int(Recusa::NadaACancelar));
 }
 
-TEST_F(Impressora, DocumentoNaoFiscalSomaNoSeuRegistrador)
+TEST_F(PrinterState, NonFiscalDocumentAddsToItsRegister)
 {
     EXPECT_EQ(Recusa(Q(0xD9, "A0000000000000000000010000\xFF")), int(Recusa::RegistradorInexistente));
     ASSERT_EQ(Envia(Q(0xE2, "+SUPRIMENTO           ")), "\x06" "A\r");
@@ -347,7 +347,7 @@ TEST_F(Impressora, DocumentoNaoFiscalSomaNoSeuRegistrador)
     EXPECT_EQ(Trecho(r, 45, 2), "A+");
 }
 
-TEST_F(Impressora, RelatorioGerencialEChequeNaOrdem)
+TEST_F(PrinterState, ManagementReportAndChequeInOrder)
 {
     EXPECT_EQ(Recusa(Q(0xD4)), int(Recusa::SemRelatorioX));
     ASSERT_EQ(Recusa(Q(0xD3)), 0);

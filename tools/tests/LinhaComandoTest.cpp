@@ -68,7 +68,7 @@ Saida Executa(std::vector<std::string> args)
     return s;
 }
 
-class LinhaComando : public ::testing::Test {
+class CommandLine : public ::testing::Test {
 protected:
     void SetUp() override { mkdir(pasta.c_str(), 0755); }
     void TearDown() override
@@ -90,7 +90,7 @@ protected:
 
 } // namespace
 
-TEST_F(LinhaComando, BadOptionsAndHostileRecordingsAreUsageErrors)
+TEST_F(CommandLine, BadOptionsAndHostileRecordingsAreUsageErrors)
 {
     std::string eventos;
     for (int i = 0; i < 200001; ++i) eventos += "< 0 06\n";
@@ -142,7 +142,7 @@ TEST_F(LinhaComando, BadOptionsAndHostileRecordingsAreUsageErrors)
     }
 }
 
-TEST_F(LinhaComando, VersionAndHelpEndWell)
+TEST_F(CommandLine, VersionAndHelpEndWell)
 {
     const Saida v = Executa({"--version"});
     EXPECT_EQ(v.estado, 0);

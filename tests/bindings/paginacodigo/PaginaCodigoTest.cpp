@@ -25,7 +25,7 @@ bool EntradaAscii(unsigned k) { return kt772::TabelaAcentos[k] < 0x80; }
 
 } // namespace
 
-TEST(PaginaCodigo, CadaLetraDaTabelaDeAcentosNosDoisSentidos)
+TEST(CodePage, EveryLetterOfTheAccentTableBothWays)
 {
     int letras = 0;
     for (unsigned k = 0; k < kt772::QuantidadeAcentos; ++k) {
@@ -47,7 +47,7 @@ TEST(PaginaCodigo, CadaLetraDaTabelaDeAcentosNosDoisSentidos)
     EXPECT_EQ(letras, 46);  // 23 capitals and their small letters
 }
 
-TEST(PaginaCodigo, AsciiPassaComoE)
+TEST(CodePage, AsciiPassesAsItIs)
 {
     std::string todos;
     for (int c = 0; c < 0x80; ++c) todos += char(c);
@@ -57,7 +57,7 @@ TEST(PaginaCodigo, AsciiPassaComoE)
     EXPECT_EQ(Decodifica(todos), todos);
 }
 
-TEST(PaginaCodigo, ByteSemCaractereDecodificaComoSubstituto)
+TEST(CodePage, ByteWithoutACharacterDecodesAsTheReplacement)
 {
     for (int b : {0x80, 0x9F, 0xE0, 0xFF}) {
         EXPECT_FALSE(CaractereDe(uint8_t(b)).has_value()) << b;
@@ -66,7 +66,7 @@ TEST(PaginaCodigo, ByteSemCaractereDecodificaComoSubstituto)
     EXPECT_EQ(Decodifica("A\xA6\xB7" "CAR\xFF"), "AÇÚCAR\xEF\xBF\xBD");
 }
 
-TEST(PaginaCodigo, CaractereSemByteEmCadaPolitica)
+TEST(CodePage, CharacterWithoutAByteUnderEachPolicy)
 {
     struct Caso {
         const char* texto;
@@ -104,7 +104,7 @@ TEST(PaginaCodigo, CaractereSemByteEmCadaPolitica)
     }
 }
 
-TEST(PaginaCodigo, LetrasSemAcentoSaoAscii)
+TEST(CodePage, LettersWithoutAccentAreAscii)
 {
     // Whatever the policy writes must itself be sendable as it stands.
     for (char32_t c = 0x80; c < 0x2000; ++c)
