@@ -456,7 +456,7 @@ void CenarioVersaoEGemeos()
 
 // KT772_32.ini beside the DLL, read at the process's first call: the port
 // map takes COM3 to the printer's COM7 and the trace goes to a file beside
-// it. Alone in its process (windows_rastro), before any other call.
+// it. Alone in its process (WindowsTrace), before any other call.
 void CenarioRastro()
 {
     FUNCAO(VEL_AbreSerial);
