@@ -111,8 +111,10 @@ if [ -z "$(pty_de uart)" ] || [ -z "$(pty_de usb)" ]; then
   exit 1
 fi
 
+# The clock goes unanswered once on the adapter: the traced unplug waits for it.
 for linha in uart usb; do
-  build/tools/kt772-emu --device "$(pty_de $linha)" --tape "$vm/bobina-$linha.txt" \
+  falha=(); [ $linha = uart ] || falha=(--fault silence@LeRelogio#1)
+  build/tools/kt772-emu --device "$(pty_de $linha)" --tape "$vm/bobina-$linha.txt" "${falha[@]}" \
     >"$vm/emu-$linha.out" 2>"$vm/emu-$linha.err" &
   pids+=($!)
 done

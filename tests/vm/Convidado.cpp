@@ -531,31 +531,38 @@ std::string FaltaNoRastro(const char* arquivo, std::initializer_list<const char*
     return "";
 }
 
+// modo '2': the identification, whose reply holds no end marker, so that the
+// library stores it and waits for more, up to 30 s. Any other: the clock,
+// which the host's printer leaves unanswered once, so that the library waits
+// for the 5 s of a '1' reply. The host pulls the adapter out meanwhile.
 // rastro: the trace file the settings name, or nullptr when it is off.
-void AdaptadorRetirado(const Dispositivo& d, const char* rastro)
+void AdaptadorRetirado(const Dispositivo& d, char modo, const char* rastro)
 {
-    Caso c(std::string(d.nome) + ": adapter pulled out mid-exchange, then plugged back" + (rastro ? ", traced" : ""));
+    const bool longa = modo == '2';
+    Caso c(std::string(d.nome) + ": adapter pulled out mid-exchange (mode '" + modo + "'), then plugged back" +
+           (rastro ? ", traced" : ""));
     const std::string config = Config(d, "9600,n,8,1");
     const int descritores = DescritoresAbertos(rastro);
     if (!c.confere(VEL_AbreSerial(config.c_str()) == 1, "VEL_AbreSerial failed")) return;
     Blocos();
     const int32_t erroAntes = VEL_Erro();
-    // The identification reply holds no end marker: with '2' the library stores
-    // it and waits for more, up to 30 s. The host pulls the adapter out meanwhile.
     PedeAoHospedeiro("unplug");
     const double inicio = AgoraS();
-    const int32_t r = VEL_LeIdent('2');
+    const int32_t r = longa ? VEL_LeIdent('2') : VEL_LeRelogio(modo);
     const int erroLeitura = errno;
     const double duracao = AgoraS() - inicio;
-    c.confere(r == -1, "VEL_LeIdent returned %d", r);
+    c.confere(r == -1, "the call returned %d", r);
     c.confere(r == 1 || erroLeitura == EIO, "errno after the failed read: %s", std::strerror(erroLeitura));
-    // At once: well within the 5 s of a '1' reply, let alone the 30 s of this '2'.
+    // At once: well within the 5 s of a '1' reply, let alone the 30 s of a '2'.
     c.confere(duracao > 0.5 && duracao < 4.0, "the call took %.2f s (the host pulls the adapter out after 1 s)",
               duracao);
     c.confere(VEL_Erro() == erroAntes, "a failed read stored code 0x%08X", unsigned(VEL_Erro()));
     std::vector<std::string> b = Blocos();
-    c.confere(b.size() == 1 && !b[0].empty() && b[0][0] == '\x06', "%zu blocks kept: %s", b.size(),
-              b.empty() ? "" : Visivel(b[0]).c_str());
+    if (longa)
+        c.confere(b.size() == 1 && !b[0].empty() && b[0][0] == '\x06', "%zu blocks kept: %s", b.size(),
+                  b.empty() ? "" : Visivel(b[0]).c_str());
+    else
+        c.confere(b.empty(), "%zu blocks from a printer that did not answer", b.size());
     c.confere(VEL_FechaSerial() == 1, "VEL_FechaSerial after the unplug failed");
     c.confere(DescritoresAbertos(rastro) == descritores, "%d descriptors open, %d before", DescritoresAbertos(rastro),
               descritores);
@@ -585,10 +592,12 @@ void AdaptadorRetirado(const Dispositivo& d, const char* rastro)
         c.confere(stat(rastro, &st) == 0 && (st.st_mode & 0777) == 0600, "trace file %s: mode %o", rastro,
                   unsigned(st.st_mode & 0777));
         const std::string abre = "call VEL_AbreSerial(\"" + config + "\")";
+        const std::string chamada = longa ? "call VEL_LeIdent('2')" : std::string("call VEL_LeRelogio('") + modo + "')";
+        const std::string retorno = longa ? "return VEL_LeIdent -1 " : "return VEL_LeRelogio -1 ";
         const std::string falta = FaltaNoRastro(
-            rastro, {"call VEL_LeIdent('2')", "write 2 ", "read ", "block ", "fail read errno 5 ",
-                     "return VEL_LeIdent -1 ", "return VEL_FechaSerial 1 ", abre.c_str(), "fail open errno 2 ",
-                     "return VEL_AbreSerial -1 ", abre.c_str(), "return VEL_AbreSerial 1 "});
+            rastro, {chamada.c_str(), "write 2 ", "fail read errno 5 ", retorno.c_str(), "return VEL_FechaSerial 1 ",
+                     abre.c_str(), "fail open errno 2 ", "return VEL_AbreSerial -1 ", abre.c_str(),
+                     "return VEL_AbreSerial 1 "});
         c.confere(falta.empty(), "not in the trace, in its place: %s", falta.c_str());
     }
 }
@@ -596,14 +605,14 @@ void AdaptadorRetirado(const Dispositivo& d, const char* rastro)
 } // namespace
 
 // Without arguments every case, with nothing switched on; with "rastro" and
-// KT772_RASTRO naming the trace file, the unplug again, traced.
+// KT772_RASTRO naming the trace file, the unplug again, traced, in mode '1'.
 int main(int argc, char** argv)
 {
     setvbuf(stdout, nullptr, _IOLBF, 0);
     signal(SIGPIPE, SIG_IGN);
     if (argc > 1 && std::strcmp(argv[1], "rastro") == 0) {
         const char* rastro = std::getenv("KT772_RASTRO");
-        AdaptadorRetirado(Ftdi, rastro != nullptr ? rastro : "");
+        AdaptadorRetirado(Ftdi, '1', rastro != nullptr ? rastro : "");
     } else {
         {
             Caso c("both devices present");
@@ -617,7 +626,7 @@ int main(int argc, char** argv)
             Velocidades(*d);
             AberturaExclusiva(*d);
         }
-        AdaptadorRetirado(Ftdi, nullptr);
+        AdaptadorRetirado(Ftdi, '2', nullptr);
     }
     std::printf("%d passed, %d failed\n", Passaram, Falharam);
     return Falharam == 0 ? 0 : 1;
