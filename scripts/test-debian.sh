@@ -111,7 +111,7 @@ for _ in $(seq 20); do grep -q "ARROZ DEBIAN" "$uso/bobina.txt" 2>/dev/null && b
 grep -q "ARROZ DEBIAN" "$uso/bobina.txt" || { cat "$uso/chamadas.txt"; falha "the item is not on the tape"; }
 
 echo "== C consumer through pkg-config and CMake, on the installed library"
-cc -o "$uso/pkg" "$raiz/tests/consumidor/consumidor.c" $(pkg-config --cflags --libs kt772)
+cc -o "$uso/pkg" "$raiz/tests/consumidor/Consumidor.c" $(pkg-config --cflags --libs kt772)
 cmake -S "$raiz/tests/consumidor" -B "$uso/cmake" -G Ninja >/dev/null
 cmake --build "$uso/cmake" >/dev/null
 for programa in "$uso/pkg" "$uso/cmake/consumidor"; do
