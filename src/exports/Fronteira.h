@@ -14,6 +14,8 @@ inline ArgumentoChamada ArgumentoDe(const char* texto) { return {texto, 0}; }
 inline ArgumentoChamada ArgumentoDe(char c) { return {nullptr, static_cast<unsigned char>(c)}; }
 inline ArgumentoChamada ArgumentoDe(int32_t n) { return {nullptr, n}; }
 inline ArgumentoChamada ArgumentoDe(uint32_t n) { return {nullptr, n}; }
+// A twin's count: its text, and its value as the twin reads it.
+inline ArgumentoChamada ArgumentoDe(const char* texto, int64_t valor) { return {texto, valor}; }
 
 // Holds the library's lock for the whole of one exported call.
 class TravaChamada {

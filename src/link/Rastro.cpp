@@ -151,13 +151,13 @@ bool IniciaRastro() noexcept
     }
 }
 
-std::string TextoRastro(const char* texto, std::size_t maximo)
+std::string BytesContadosRastro(const char* bytes, int64_t n, std::size_t maximo)
 {
-    if (texto == nullptr) return "NULL";
-    const std::size_t n = std::strlen(texto);
+    if (bytes == nullptr) return "NULL";
+    const std::size_t total = n > 0 ? static_cast<std::size_t>(n) : 0;
     std::string s = "\"";
-    for (std::size_t i = 0; i < n && i < maximo; ++i) {
-        const auto b = static_cast<uint8_t>(texto[i]);
+    for (std::size_t i = 0; i < total && i < maximo; ++i) {
+        const auto b = static_cast<uint8_t>(bytes[i]);
         if (Imprimivel(b) && b != '"' && b != '\\') {
             s += static_cast<char>(b);
         } else {
@@ -166,8 +166,14 @@ std::string TextoRastro(const char* texto, std::size_t maximo)
         }
     }
     s += '"';
-    if (n > maximo) s += "+" + std::to_string(n - maximo);
+    if (total > maximo) s += "+" + std::to_string(total - maximo);
     return s;
+}
+
+std::string TextoRastro(const char* texto, std::size_t maximo)
+{
+    if (texto == nullptr) return "NULL";
+    return BytesContadosRastro(texto, static_cast<int64_t>(std::strlen(texto)), maximo);
 }
 
 std::string CaractereRastro(char c)
@@ -209,6 +215,9 @@ void RastroChamada(const char* nome, const char* tipos, const ArgumentoRastro* a
             const ArgumentoRastro& a = argumentos[i];
             switch (tipos[i]) {
             case 'T': l += TextoRastro(a.texto); break;
+            // A frame or a bank table: exactly the bytes its count gives, as the
+            // library reads them; it need not end in a NUL.
+            case 'F': l += BytesContadosRastro(a.texto, i + 1 < quantos ? argumentos[i + 1].valor : 0); break;
             case 'D': l += a.texto == nullptr ? "NULL" : "buffer"; break;
             case 'C': l += CaractereRastro(static_cast<char>(a.valor)); break;
             default: l += std::to_string(a.valor); break;

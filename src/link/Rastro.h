@@ -39,10 +39,11 @@ inline bool RastroLigado() noexcept
 
 // ---- Call records (the boundary of the exports) -------------------------
 // One argument of an export; tipos, one letter an argument as in the list
-// of exports (T D C N U B), says which member holds it.
+// of exports (T D C N U B), says which member holds it; F is a T whose length
+// is the next argument's value (a frame, a bank table).
 struct ArgumentoRastro {
-    const char* texto = nullptr;  // T and D
-    int64_t valor = 0;            // C N U B
+    const char* texto = nullptr;  // T, F and D; a twin's every text
+    int64_t valor = 0;            // C N U B; a twin's count, as the twin reads it
 };
 void RastroChamada(const char* nome, const char* tipos, const ArgumentoRastro* argumentos, unsigned quantos) noexcept;
 void RastroRetorno(const char* nome, int32_t resultado) noexcept;
@@ -64,6 +65,8 @@ void RastroPorta(std::string_view nome, std::string_view dispositivo);
 // A text as the trace quotes it: "..." with \xHH for bytes outside 0x20-0x7E
 // and for '"' and '\'; past maximo bytes the rest is counted, not shown.
 std::string TextoRastro(const char* texto, std::size_t maximo = 256);
+// n bytes (none when n < 0) in the same form as a text, NULs included.
+std::string BytesContadosRastro(const char* bytes, int64_t n, std::size_t maximo = 256);
 // A character: 'c', or '\xHH' as above.
 std::string CaractereRastro(char c);
 // "n hh hh ... |text|": the count, the bytes in hex and as text ('.' where

@@ -200,6 +200,35 @@ TEST_F(Trace, EveryExportedCallWithItsArgumentsResultAndCode)
                         }));
 }
 
+// A frame and a bank table are bytes of a count, not texts: the record shows
+// exactly those bytes, NULs included, and reads nothing past them.
+TEST_F(Rastro, FramesAndBankTablesAreShownByTheirCount)
+{
+    LigaRastro(arquivo);
+    Abre();
+    const std::vector<char> quadro{'\x1b', '\0', 'A'};   // no NUL after it
+    ASSERT_EQ(VEL_Envia(quadro.data(), 3, '0'), 1);
+    ASSERT_EQ(VEL_Envia(quadro.data(), 2, '0'), 1);
+    ASSERT_EQ(VEL_sEnvia(quadro.data(), "1", "0"), 1);
+    const std::vector<char> tabela(5, '7');
+    VEL_ChqCarregaBancos(tabela.data(), 5, '0');
+    VEL_ChqCarregaBancos(tabela.data(), -1, '0');
+
+    std::vector<std::string> chamadas;
+    for (const std::string& e : Eventos(arquivo)) {
+        if (e.rfind("call VEL_Envia", 0) == 0 || e.rfind("call VEL_sEnvia", 0) == 0 ||
+            e.rfind("call VEL_ChqCarregaBancos", 0) == 0)
+            chamadas.push_back(e);
+    }
+    EXPECT_EQ(chamadas, (std::vector<std::string>{
+                            "call VEL_Envia(\"\\x1b\\x00A\", 3, '0')",
+                            "call VEL_Envia(\"\\x1b\\x00\", 2, '0')",
+                            "call VEL_sEnvia(\"\\x1b\", \"1\", \"0\")",
+                            "call VEL_ChqCarregaBancos(\"77777\", 5, '0')",
+                            "call VEL_ChqCarregaBancos(\"\", -1, '0')",
+                        }));
+}
+
 // ---- What the trace must not change --------------------------------------------
 
 // What a caller and the printer can see of one scenario.

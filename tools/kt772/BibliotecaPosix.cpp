@@ -6,10 +6,9 @@
 
 namespace kt772cli {
 
-Biblioteca::~Biblioteca()
-{
-    if (alca_) dlclose(alca_);
-}
+// The library stays loaded until the process ends: it keeps what it read of its
+// settings for the life of the process, which an unload would cut short.
+Biblioteca::~Biblioteca() = default;
 
 bool Biblioteca::carrega(const std::vector<std::string>& caminhos)
 {
