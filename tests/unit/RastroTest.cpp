@@ -202,7 +202,7 @@ TEST_F(Trace, EveryExportedCallWithItsArgumentsResultAndCode)
 
 // A frame and a bank table are bytes of a count, not texts: the record shows
 // exactly those bytes, NULs included, and reads nothing past them.
-TEST_F(Rastro, FramesAndBankTablesAreShownByTheirCount)
+TEST_F(Trace, FramesAndBankTablesAreShownByTheirCount)
 {
     LigaRastro(arquivo);
     Abre();
