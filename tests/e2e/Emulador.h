@@ -106,6 +106,26 @@ inline std::string LinkUnico(int n = 0)
     return "/tmp/kt" + std::to_string(getpid()) + "." + std::to_string(n);
 }
 
+// What a shell command printed (standard output and error, as the command
+// line sends them) and its exit status, -1 when it did not exit.
+struct Saida {
+    int status = -1;
+    std::string texto;
+};
+
+inline Saida ExecutaComando(const std::string& comando)
+{
+    Saida s;
+    FILE* p = popen(comando.c_str(), "r");
+    if (!p) return s;
+    char b[4096];
+    std::size_t n;
+    while ((n = fread(b, 1, sizeof b, p)) > 0) s.texto.append(b, n);
+    const int r = pclose(p);
+    s.status = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+    return s;
+}
+
 // Every block waiting in the queue, oldest first.
 inline std::vector<std::string> Blocos()
 {

@@ -7,11 +7,6 @@ using namespace kt772e2e;
 
 namespace {
 
-struct Saida {
-    int status = -1;
-    std::string texto;
-};
-
 Saida Executa(const std::string& argumentos, const std::string& entrada = "")
 {
     std::string comando = std::string(KT772_FERRAMENTA) + " " + argumentos + " 2>&1";
@@ -21,14 +16,7 @@ Saida Executa(const std::string& argumentos, const std::string& entrada = "")
         std::ofstream(arquivo) << entrada;
         comando += " < " + arquivo;
     }
-    Saida s;
-    FILE* p = popen(comando.c_str(), "r");
-    if (!p) return s;
-    char b[4096];
-    std::size_t n;
-    while ((n = fread(b, 1, sizeof b, p)) > 0) s.texto.append(b, n);
-    const int r = pclose(p);
-    s.status = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+    const Saida s = ExecutaComando(comando);
     if (!arquivo.empty()) unlink(arquivo.c_str());
     return s;
 }

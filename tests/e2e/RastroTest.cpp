@@ -15,24 +15,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Saida {
-    int status = -1;
-    std::string texto;
-};
-
 // The tool with these variables set and this command line.
 Saida Executa(const std::string& ambiente, const std::string& argumentos)
 {
-    const std::string comando = "env " + ambiente + " " + KT772_FERRAMENTA + " " + argumentos + " 2>&1";
-    Saida s;
-    FILE* p = popen(comando.c_str(), "r");
-    if (!p) return s;
-    char b[4096];
-    std::size_t n;
-    while ((n = fread(b, 1, sizeof b, p)) > 0) s.texto.append(b, n);
-    const int r = pclose(p);
-    s.status = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
-    return s;
+    return ExecutaComando("env " + ambiente + " " + KT772_FERRAMENTA + " " + argumentos + " 2>&1");
 }
 
 std::vector<kt772rastro::Evento> Le(const fs::path& arquivo)
