@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The demo: installs what is missing, builds, starts the virtual printer on a
-# pseudo-terminal and runs a scripted session through the library: a whole
-# receipt, an X reading and the summary map. Shows the paper tape and the map,
-# and stops the printer it started.
+# pseudo-terminal and runs a scripted session through the library (the calls of
+# scripts/demo-sessao.txt: a whole receipt, an X reading) and the summary map.
+# Shows the paper tape and the map, and stops the printer it started.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Only the compiler, CMake, Ninja and CLI11; the demo builds without the tests
@@ -30,32 +30,9 @@ for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
 [ -e "$link" ] || { echo "the virtual printer did not start:"; cat "$dir/trace.txt"; exit 1; }
 echo "== virtual printer on $(head -n1 "$dir/emu.out") (link $link)"
 
-cat >"$dir/session.txt" <<'SESSION'
-# Programming: two tax rates (goods and services) and the owner.
-CargaAliquota T 18,00 1
-CargaAliquota S 05,00 1
-GravaProprietario 011226 "PADARIA PAO DOURADO LTDA" "RUA DAS FLORES, 100 - SAO PAULO" 1
-# A whole receipt, items in several layouts.
-AbreCupomFiscal 1
-Desc1Lin6Dig TA 7891 0 2 250 0 "PAO FRANCES" 1
-Desc2Lin13Dig TA 7894900011517 1 1 899 "10,00" UN "CAFE TORRADO E MOIDO 500G" 1
-DescPreUn3d I 7896004000014 0 "0,75" 12990 0 KG "QUEIJO MINAS FRESCAL" 1
-Desc1Lin6Dig F 2001 0 1 450 0 "REFRIGERANTE" 1
-DescEstendida TB 100 3 1500 5000 0 3 HR "SERVICO DE ENTREGA" 1
-CancelaItem 4 1
-Subtotal 1
-Totaliza 1 100 1
-DescFormPag B 1500 "VISA FINAL 1234" 1
-DescFormPag A 2000 "" 1
-IdentConsum "CPF 123.456.789-09" 1
-FechaCupom "OBRIGADO PELA PREFERENCIA\nVOLTE SEMPRE" 1
-# The X reading: a long reply in several blocks, collected with mode 2.
-LeituraX 2
-SESSION
-
 echo "== the session through the library (every call, its result and the blocks it queued: $dir/calls.txt)"
 status=0
-build-demo/tools/kt772 -p "$link:9600,n,8,1" -f "$dir/session.txt" >"$dir/calls.txt" || status=$?
+build-demo/tools/kt772 -p "$link:9600,n,8,1" -f scripts/demo-sessao.txt >"$dir/calls.txt" || status=$?
 grep -E '^VEL_|^  (error|block|no code)' "$dir/calls.txt" | grep -v '^  block' || true
 echo
 echo "== the paper tape"

@@ -2,8 +2,9 @@
 # Builds KT772_32.dll for 32-bit Windows (build-win32/) and for 64-bit Windows
 # (build-win64/) and runs the tests of each under Wine, in a 32-bit and a
 # 64-bit prefix: the export table, a program linked with the import library,
-# the scenarios on COM7 against the virtual printer, and the zip bundle (cpack)
-# with a C program built from it alone. Installs what is missing.
+# the scenarios on COM7 against the virtual printer, kt772-emu.exe and kt772.exe
+# across a socat pair (COM8 and COM7), and the zip bundle (cpack) with a C
+# program built from it alone. Installs what is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,11 +14,12 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
   $SUDO dpkg --add-architecture i386
   $SUDO apt-get update -q
 fi
-bash scripts/deps.sh wine wine32:i386 wine64 g++-mingw-w64-i686 g++-mingw-w64-x86-64
+bash scripts/deps.sh wine wine32:i386 wine64 g++-mingw-w64-i686 g++-mingw-w64-x86-64 socat
 
-# The virtual printer runs on this machine: it comes from the native build.
+# The virtual printer runs on this machine: it comes from the native build,
+# with the Linux tool and library that the Windows tools are compared with.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target kt772-emu
+cmake --build build --target kt772-emu kt772 KT772_32
 
 export WINEDEBUG=-all
 prefixos=()

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Bobina.h"
+#include "Calendario.h"
 #include "comandos/Auxiliares.h"
 
 namespace kt772emu {
@@ -53,9 +54,7 @@ const char* TextoRecusa(Recusa r)
 EstadoImpressora::EstadoImpressora(std::string versao) : versao_(std::move(versao)), mf_(TamanhoMF, 0xFF)
 {
     // The clock shows local time: the offset from UTC is part of the clock's own.
-    const std::time_t instante = std::time(nullptr);
-    std::tm local{};
-    if (localtime_r(&instante, &local)) deslocamentoRelogio_ = local.tm_gmtoff;
+    deslocamentoRelogio_ = DeslocamentoLocal(std::time(nullptr));
     cliche_ = {"  \x1BW1PADARIA P\xA4O DOURADO\x1BW0", "  RUA DAS FLORES, 100 - CENTRO",
                "  S\xA4O PAULO - SP", "  CNPJ 12.345.678/0001-90"};
     // Cliché lines are kept in the printer's code page (Ã is 0xA4 there), escapes and all.
@@ -77,16 +76,18 @@ void EstadoImpressora::defineNumero(const std::string& n) { numero_ = (n + "    
 
 void EstadoImpressora::defineRelogio(std::time_t inicio)
 {
-    deslocamentoRelogio_ = inicio - std::time(nullptr);
+    deslocamentoRelogio_ = inicio - instante();
     dataFiscal_ = agora().substr(0, 6);
     dataInicioMF_ = dataFiscal_;
 }
 
+void EstadoImpressora::paraRelogio() { parado_ = instante(); }
+
+std::time_t EstadoImpressora::instante() const { return parado_ ? *parado_ : std::time(nullptr); }
+
 std::string EstadoImpressora::agora() const
 {
-    std::time_t t = std::time(nullptr) + deslocamentoRelogio_ + (verao_ ? 3600 : 0);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
+    const std::tm tm = CamposUtc(instante() + deslocamentoRelogio_ + (verao_ ? 3600 : 0));
     char b[64];
     std::snprintf(b, sizeof b, "%02d%02d%02d%02d%02d%02d", tm.tm_mday, tm.tm_mon + 1, tm.tm_year % 100,
                   tm.tm_hour, tm.tm_min, tm.tm_sec);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,7 @@ public:
     void defineCliche(std::vector<std::string> linhas);   // printer code page, escapes allowed
     void defineNumero(const std::string& quatroBytes);
     void defineRelogio(std::time_t inicio);               // clock set to this now
+    void paraRelogio();                                   // the clock stands still from now on
 
     // Read by the replies and the tests.
     const std::string& versao() const { return versao_; }
@@ -221,7 +223,9 @@ private:
     int64_t vendaBruta() const;   // the day's partial totals together
 
     std::string versao_;
+    std::time_t instante() const;   // the system's now, or the moment the clock stopped
     std::time_t deslocamentoRelogio_ = 0;
+    std::optional<std::time_t> parado_;
     Documento documento_ = Documento::Nenhum;
     Fase fase_ = Fase::Itens;
     std::vector<Item> itens_;

@@ -10,11 +10,13 @@
 #include <memory>
 
 #include "Bobina.h"
+#include "Calendario.h"
 #include "CortadorQuadros.h"
 #include "Decimal.h"
 #include "EstadoImpressora.h"
 #include "Falhas.h"
 #include "Gravacao.h"
+#include "LinhaComando.h"
 #include "Porta.h"
 #include "Rastro.h"
 #include "Respostas.h"
@@ -41,15 +43,8 @@ uint64_t Milissegundos()
 bool LeRelogio(const std::string& t, std::time_t& saida)
 {
     if (!DataValida(t, TipoCampo::DataHora)) return false;
-    std::tm tm{};
     auto par = [&](std::size_t i) { return (t[i] - '0') * 10 + (t[i + 1] - '0'); };
-    tm.tm_mday = par(0);
-    tm.tm_mon = par(2) - 1;
-    tm.tm_year = 100 + par(4);
-    tm.tm_hour = par(6);
-    tm.tm_min = par(8);
-    tm.tm_sec = par(10);
-    saida = timegm(&tm);
+    saida = SegundosUtc(2000 + par(4), par(2), par(0), par(6), par(8), par(10));
     return true;
 }
 
@@ -98,13 +93,16 @@ int Serve(Porta& porta, Sessao& sessao)
 
 int main(int argc, char** argv)
 {
+    kt772::ArgumentosUtf8 argumentos(argc, argv);
+    argc = argumentos.argc();
+    argv = argumentos.argv();
     CLI::App app{"kt772-emu: a virtual KT772 fiscal printer.\n"
                  "Serves a new pseudo-terminal (its path is printed on the first line of standard output)\n"
                  "or an existing serial device, answers every frame of the library, and prints the paper tape."};
     std::string dispositivo, link, versao = "1.20", numero = "0001", relogio, bobina, registro, reproducao;
     std::string baudTexto = "9600", atrasoTexto = "20", intervaloTexto = "250";
     std::vector<std::string> cliche, falhas;
-    bool rastro = false;
+    bool rastro = false, relogioParado = false;
     app.set_version_flag("--version", "kt772-emu " KT772_VERSAO);
     app.add_option("--device", dispositivo, "Serve this serial device instead of a new pseudo-terminal");
     app.add_option("--baud", baudTexto, "Line speed of --device")->capture_default_str();
@@ -115,6 +113,8 @@ int main(int argc, char** argv)
         ->capture_default_str();
     app.add_option("--header", cliche, "A cliché line (UTF-8); repeat for each line");
     app.add_option("--clock", relogio, "Start the clock at DDMMYYhhmmss");
+    app.add_flag("--clock-stopped", relogioParado,
+                 "The clock stands still (at --clock, or at the start): the same tape from run to run");
     app.add_option("--tape", bobina, "Write the paper tape to FILE ('-' for standard output)");
     app.add_option("--fault", falhas,
                    "KIND[:VALUE][@COMMAND][#TIMES]; KIND is silence, delay, split, garbage, long, hangup, unsolicited");
@@ -142,8 +142,15 @@ int main(int argc, char** argv)
         return uso("--gap " + intervaloTexto + ": a number of ms from 0 to " + std::to_string(MaximoAtraso));
     if (numero.size() != 4 || !std::all_of(numero.begin(), numero.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
         return uso("--number '" + numero + "': exactly 4 printable ASCII characters");
+#ifdef _WIN32
+    // Windows has no pseudo-terminals: the printer serves a COM port.
+    if (!link.empty()) return uso("--link: pseudo-terminals are Linux-only; serve a COM port with --device COMn");
+    if (dispositivo.empty())
+        return uso("--device COMn is needed: pseudo-terminals are Linux-only (on Windows, a com0com pair or a cable)");
+#endif
     EstadoImpressora estado(versao);
     estado.defineNumero(numero);
+    if (relogioParado) estado.paraRelogio();
     if (!relogio.empty()) {
         std::time_t t{};
         if (!LeRelogio(relogio, t)) {
@@ -186,11 +193,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "kt772-emu: %s\n", erro.c_str());
         return SaidaLinha;
     }
-    struct sigaction sa{};
-    sa.sa_handler = AoSinal;
-    sigaction(SIGINT, &sa, nullptr);
-    sigaction(SIGTERM, &sa, nullptr);
+    std::signal(SIGINT, AoSinal);
+    std::signal(SIGTERM, AoSinal);
+#ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN);
+#endif
+#ifdef SIGBREAK
+    std::signal(SIGBREAK, AoSinal);   // Ctrl+Break in a Windows console
+#endif
 
     std::printf("%s\n", porta.caminho().c_str());
     std::fflush(stdout);

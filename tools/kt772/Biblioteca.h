@@ -1,6 +1,6 @@
 // What the tool asks of the operating system, behind one seam: loading the
 // library at run time and reading the system's reason for a failure. One
-// source per platform implements it (BibliotecaPosix.cpp here).
+// source per platform implements it (BibliotecaPosix.cpp, BibliotecaWin32.cpp).
 #pragma once
 
 #include <string>

@@ -14,6 +14,7 @@
 #include "Biblioteca.h"
 #include "Chamada.h"
 #include "Documentacao.h"
+#include "LinhaComando.h"
 #include "Mapa.h"
 #include "PaginaCodigo.h"
 #include "link/TabelaErros.h"
@@ -385,6 +386,9 @@ bool LeLote(std::istream& entrada, const std::string& origem, const Leitura& l, 
 
 int main(int argc, char** argv)
 {
+    kt772::ArgumentosUtf8 argumentos(argc, argv);
+    argc = argumentos.argc();
+    argv = argumentos.argv();
     CLI::App app{"kt772: calls the KT772 library's exports by name.\n\n"
                  "  kt772 -p SETTINGS NAME ARGS...   one call, e.g. kt772 -p /dev/pts/3:9600,n,8,1 LeIdent 1\n"
                  "  kt772 -p SETTINGS -f FILE        one call per line of FILE ('-' or no NAME: standard input)\n"

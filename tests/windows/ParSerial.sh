@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# The Windows tools across a null-modem pair under Wine: socat links two ptys,
+# which the prefix maps to COM7 and COM8 (PreparaPrefixo.sh). kt772-emu.exe
+# serves COM8 in one Wine process; kt772.exe and KT772_32.dll call it on COM7
+# from another.
+#   0. The pseudo-terminal and --link are refused as Linux-only.
+#   1. The demo's session and the summary map: the tape, the calls' output and
+#      the map are those the Linux tools print for the same firmware, header
+#      and clock, line for line; the trace and the recording are written.
+#   2. Faults: silence gives the time-out code, a reply split in three bursts
+#      arrives as three blocks.
+#   3. Replay: the Linux printer's recording of the session answers it on COM8.
+#   ParSerial.sh WINE win32|win64 EMU.exe KT772.exe EMU(linux) KT772(linux) SESSION
+set -euo pipefail
+wine=$1 arch=$2 emu_win=$3 cli_win=$4 emu_linux=$5 cli_linux=$6 sessao=$7
+aqui=$(cd "$(dirname "$0")" && pwd)
+
+dir=$(mktemp -d)
+link="/tmp/kt772p.$$"   # short: the settings text is read up to its 30th character
+temporario=""
+pids=()
+encerra() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
+  [ -z "$temporario" ] || { WINEPREFIX=$temporario wineserver -k >/dev/null 2>&1 || true; rm -rf "$temporario"; }
+  rm -rf "$dir" "$link"
+}
+trap encerra EXIT
+falha() { echo "FAILED: $*" >&2; exit 1; }
+
+if [ -n "${KT772_WINEPREFIX:-}" ]; then
+  prefixo=$KT772_WINEPREFIX
+else
+  temporario=$(mktemp -d)/prefixo
+  prefixo=$temporario
+  bash "$aqui/PreparaPrefixo.sh" "$prefixo" "$arch" "$wine"
+fi
+export WINEPREFIX=$prefixo WINEARCH=$arch WINEDEBUG=-all
+wineserver </dev/null >/dev/null 2>&1 || true
+
+rm -f "$prefixo/kt772-com7" "$prefixo/kt772-com8"
+socat pty,raw,echo=0,link="$prefixo/kt772-com7" pty,raw,echo=0,link="$prefixo/kt772-com8" 2>"$dir/socat.err" &
+pids+=($!)
+for _ in $(seq 50); do [ -e "$prefixo/kt772-com7" ] && [ -e "$prefixo/kt772-com8" ] && break; sleep 0.1; done
+[ -e "$prefixo/kt772-com8" ] || falha "socat made no pair: $(cat "$dir/socat.err")"
+
+# The same printer on both sides: firmware, number, header (with letters of
+# the printer's code page) and a clock that stands still.
+impressora=(--firmware 1.20 --number 0772 --header "PADARIA PÃO DOURADO" --header "RUA DAS FLORES, 100"
+            --clock 151226103000 --clock-stopped)
+cp "$sessao" "$dir/sessao.txt"
+
+# inicia_emu NAME ARGS...: kt772-emu.exe on COM8 in its own Wine process, from
+# $dir (its files are named relative to it); waits for it to hold the port.
+emu_pid=""
+inicia_emu() {
+  local nome=$1
+  shift
+  (cd "$dir" && exec "$wine" "$emu_win" --device COM8 "$@" >"$nome.out" 2>"$nome.err") &
+  emu_pid=$!
+  pids+=("$emu_pid")
+  for _ in $(seq 100); do
+    [ -s "$dir/$nome.out" ] && return 0
+    kill -0 "$emu_pid" 2>/dev/null || falha "kt772-emu.exe ended: $(cat "$dir/$nome.err")"
+    sleep 0.1
+  done
+  falha "kt772-emu.exe did not open COM8: $(cat "$dir/$nome.err")"
+}
+# para_emu: stops it as Ctrl+C does; it ends well.
+para_emu() {
+  local r=0
+  kill -INT "$emu_pid"
+  wait "$emu_pid" || r=$?
+  [ "$r" -eq 0 ] || falha "kt772-emu.exe ended with $r after Ctrl+C"
+}
+# cli OUT ARGS...: kt772.exe on COM7, from $dir (not its own folder: it finds
+# the DLL beside itself); output without the console's CR.
+cli() {
+  local saida=$1 r=0
+  shift
+  (cd "$dir" && "$wine" "$cli_win" -p COM7:9600,n,8,1 "$@" >"$saida.crlf" 2>&1) || r=$?
+  tr -d '\r' <"$dir/$saida.crlf" >"$dir/$saida"
+  return "$r"
+}
+
+# ---- 0. No pseudo-terminal on Windows: asking for one is a usage error that says so.
+for pedido in "--link kt772" "--device COM8 --link kt772" "--tape -"; do
+  r=0
+  # shellcheck disable=SC2086
+  (cd "$dir" && "$wine" "$emu_win" $pedido >uso.out 2>&1) || r=$?
+  [ "$r" -eq 2 ] && grep -q 'Linux-only' "$dir/uso.out" ||
+    falha "kt772-emu.exe $pedido: status $r, not 2 with the reason: $(cat "$dir/uso.out")"
+done
+
+# ---- 1. The demo, on Linux (a pty of its own) and on the pair at the same time.
+(
+  cd "$dir"
+  "$emu_linux" --link "$link" --tape tape-linux.txt --record linux.kt772 "${impressora[@]}" >emu-linux.out 2>&1 &
+  e=$!
+  for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
+  s=0
+  "$cli_linux" -p "$link" -f sessao.txt >calls-linux.txt 2>&1 || s=$?
+  "$cli_linux" -p "$link" mapa >mapa-linux.txt 2>&1 || s=$?
+  kill -INT "$e"; wait "$e" || true
+  exit "$s"
+) &
+linux_pid=$!
+pids+=("$linux_pid")
+
+inicia_emu demo --tape tape-win.txt --trace --record win.kt772 "${impressora[@]}"
+[ "$(tr -d '\r' <"$dir/demo.out" | head -n1)" = COM8 ] || falha "kt772-emu.exe's first line is not its port: $(cat "$dir/demo.out")"
+cli calls-win.txt -f sessao.txt || falha "the session failed on Windows: $(cat "$dir/calls-win.txt")"
+cli mapa-win.txt mapa || falha "the summary map failed on Windows: $(cat "$dir/mapa-win.txt")"
+para_emu
+wait "$linux_pid" || falha "the session failed on Linux: $(cat "$dir/calls-linux.txt" "$dir/mapa-linux.txt")"
+
+tr -d '\r' <"$dir/tape-win.txt" >"$dir/tape-win.lf"
+grep -q 'TROCO' "$dir/tape-linux.txt" && grep -q 'LEITURA X' "$dir/tape-linux.txt" ||
+  falha "the Linux tape has no whole receipt and X reading"
+grep -q 'PADARIA PÃO DOURADO' "$dir/tape-linux.txt" || falha "the Linux tape lacks the header"
+diff -u "$dir/tape-linux.txt" "$dir/tape-win.lf" || falha "the tapes differ (- Linux, + Windows)"
+diff -u "$dir/calls-linux.txt" "$dir/calls-win.txt" || falha "the calls' output differs (- Linux, + Windows)"
+diff -u "$dir/mapa-linux.txt" "$dir/mapa-win.txt" || falha "the summary maps differ (- Linux, + Windows)"
+grep -q 'record of 690 bytes' "$dir/mapa-win.txt" || falha "no summary record: $(cat "$dir/mapa-win.txt")"
+grep -q -- '-> LeituraX' "$dir/demo.err" || falha "no trace of LeituraX on standard error"
+# The recordings hold the same frames (the times differ).
+diff <(grep '^>' "$dir/linux.kt772" | cut -d' ' -f3) <(tr -d '\r' <"$dir/win.kt772" | grep '^>' | cut -d' ' -f3) ||
+  falha "the recordings' frames differ (- Linux, + Windows)"
+echo "demo: tape of $(wc -l <"$dir/tape-win.lf") lines, calls, map and recording as on Linux"
+
+# ---- 2. Faults across the pair.
+inicia_emu falhas --fault silence@LeVersao#1 --fault split:3@LeIdent
+cat >"$dir/falhas.txt" <<'LOTE'
+LeVersao 1
+LeIdent 1
+Envia "" 0 1
+Envia "" 0 1
+LOTE
+r=0
+cli falhas-win.txt -f falhas.txt || r=$?
+para_emu
+[ "$r" -eq 1 ] || falha "a time-out should end kt772.exe with 1, not $r: $(cat "$dir/falhas-win.txt")"
+# Each call's line, then the blocks it took, as one line per call.
+resumo=$(awk '/^VEL_/ { if (l) print l; l = $0; next } /^  (error|block)/ { l = l " |" $0 } END { print l }' \
+  "$dir/falhas-win.txt")
+grep -q '^VEL_LeVersao("1") = -1 |  error 0x20000004 ' <<<"$resumo" ||
+  falha "silence did not give the time-out code: $(cat "$dir/falhas-win.txt")"
+[ "$(grep -c '^VEL_LeIdent("1") = 1 |  block 1, 13 bytes:$' <<<"$resumo")" = 1 ] ||
+  falha "mode '1' did not take the first burst alone: $(cat "$dir/falhas-win.txt")"
+[ "$(grep -c '^VEL_Envia("", "0", "1") = 1 |  block 1, 13 bytes:$' <<<"$resumo")" = 2 ] ||
+  falha "the next bursts did not come one block each: $(cat "$dir/falhas-win.txt")"
+# The first burst opens the reply with 0x06, the third ends it with 0x0D.
+awk '/^  block/ { getline; print }' "$dir/falhas-win.txt" | sed -n '1p;3p' | tr '\n' ';' |
+  grep -q '^    0000  06 [^|]*|[^;]*;    0000  [^|]* 0d  *|' ||
+  falha "the three blocks are not the reply's three pieces: $(cat "$dir/falhas-win.txt")"
+echo "faults: time-out code, split reply in three blocks"
+
+# ---- 3. Replay of the Linux printer's recording.
+cp "$dir/linux.kt772" "$dir/reproduz.kt772"
+inicia_emu reproducao --replay reproduz.kt772
+cli calls-replay.txt -f sessao.txt || falha "the replayed session failed: $(cat "$dir/calls-replay.txt")"
+para_emu
+diff -u "$dir/calls-linux.txt" "$dir/calls-replay.txt" || falha "the replay answered otherwise (- Linux, + replay)"
+echo "replay: the session answered as recorded"

@@ -1,0 +1,12 @@
+#include "LinhaComando.h"
+
+namespace kt772 {
+
+// The arguments are bytes as the terminal sent them, UTF-8 in practice.
+ArgumentosUtf8::ArgumentosUtf8(int argc, char** argv)
+{
+    for (int i = 0; i < argc; ++i) ponteiros_.push_back(argv[i]);
+    ponteiros_.push_back(nullptr);
+}
+
+} // namespace kt772

@@ -1,0 +1,43 @@
+#include "LinhaComando.h"
+
+#include <windows.h>
+
+// msvcrt's own reading of the wide command line, the one a wmain() gets.
+struct _startupinfo;
+extern "C" int __wgetmainargs(int* argc, wchar_t*** argv, wchar_t*** ambiente, int expande, _startupinfo* inicio);
+
+namespace kt772 {
+namespace {
+
+std::string Utf8(const wchar_t* w)
+{
+    const int n = WideCharToMultiByte(CP_UTF8, 0, w, -1, nullptr, 0, nullptr, nullptr);
+    if (n <= 1) return "";
+    std::string s(std::size_t(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, w, -1, s.data(), n, nullptr, nullptr);
+    s.pop_back();   // the terminator WideCharToMultiByte counted
+    return s;
+}
+
+} // namespace
+
+ArgumentosUtf8::ArgumentosUtf8(int argc, char** argv)
+{
+    int n = 0;
+    wchar_t** largos = nullptr;
+    wchar_t** ambiente = nullptr;
+    struct {
+        int novoModo;
+    } inicio{0};
+    if (__wgetmainargs(&n, &largos, &ambiente, 0, reinterpret_cast<_startupinfo*>(&inicio)) == 0 && largos &&
+        n == argc) {
+        for (int i = 0; i < n; ++i) textos_.push_back(Utf8(largos[i]));
+        for (std::string& t : textos_) ponteiros_.push_back(t.data());
+    } else {
+        for (int i = 0; i < argc; ++i) ponteiros_.push_back(argv[i]);
+    }
+    ponteiros_.push_back(nullptr);
+    SetConsoleOutputCP(CP_UTF8);
+}
+
+} // namespace kt772

@@ -1,0 +1,76 @@
+#include <windows.h>
+
+#include "Biblioteca.h"
+
+namespace kt772cli {
+
+namespace {
+
+HMODULE Modulo(void* alca) { return static_cast<HMODULE>(alca); }
+
+} // namespace
+
+Biblioteca::~Biblioteca()
+{
+    if (alca_) FreeLibrary(Modulo(alca_));
+}
+
+bool Biblioteca::carrega(const std::vector<std::string>& caminhos)
+{
+    for (const std::string& c : caminhos) {
+        // No "cannot find the DLL" box: a failure is reported on the console.
+        const UINT antes = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+        HMODULE m = LoadLibraryA(c.c_str());
+        const DWORD e = GetLastError();
+        SetErrorMode(antes);
+        if (m) {
+            alca_ = m;
+            caminho_ = c;
+            return true;
+        }
+        erro_ = c + ": " + TextoErroSistema(int(e));
+    }
+    return false;
+}
+
+void* Biblioteca::simbolo(const std::string& nome) const
+{
+    if (!alca_) return nullptr;
+    return reinterpret_cast<void*>(GetProcAddress(Modulo(alca_), nome.c_str()));
+}
+
+// The DLL beside the tool first (the full path: the loader's search would
+// look in the system folders before the current one), then the loader's search.
+std::vector<std::string> NomesPadraoBiblioteca()
+{
+    std::vector<std::string> nomes;
+    char caminho[MAX_PATH];
+    const DWORD n = GetModuleFileNameA(nullptr, caminho, sizeof caminho);
+    if (n > 0 && n < sizeof caminho) {
+        std::string pasta(caminho, n);
+        const std::size_t barra = pasta.find_last_of("\\/");
+        if (barra != std::string::npos) nomes.push_back(pasta.substr(0, barra + 1) + "KT772_32.dll");
+    }
+    nomes.push_back("KT772_32.dll");
+    return nomes;
+}
+
+void LimpaErroSistema() { SetLastError(0); }
+int ErroSistema() { return int(GetLastError()); }
+
+std::string TextoErroSistema(int erro)
+{
+    char* texto = nullptr;
+    const DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                                   nullptr, DWORD(erro), 0, reinterpret_cast<char*>(&texto), 0, nullptr);
+    std::string s = n && texto ? std::string(texto, n) : "";
+    if (texto) LocalFree(texto);
+    while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' ' || s.back() == '.')) s.pop_back();
+    return (s.empty() ? "system error" : s) + " (" + std::to_string(erro) + ")";
+}
+
+// CreateFile of a COM port another process holds fails with access denied.
+bool PortaOcupada(int erro) { return erro == ERROR_ACCESS_DENIED || erro == ERROR_SHARING_VIOLATION; }
+
+} // namespace kt772cli
