@@ -10,10 +10,9 @@ HMODULE Modulo(void* alca) { return static_cast<HMODULE>(alca); }
 
 } // namespace
 
-Biblioteca::~Biblioteca()
-{
-    if (alca_) FreeLibrary(Modulo(alca_));
-}
+// The DLL stays loaded until the process ends, as on POSIX: it keeps what it
+// read of its settings for the life of the process, which an unload would cut short.
+Biblioteca::~Biblioteca() = default;
 
 bool Biblioteca::carrega(const std::vector<std::string>& caminhos)
 {
