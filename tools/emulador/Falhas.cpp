@@ -9,12 +9,8 @@
 namespace kt772emu {
 namespace {
 
-struct Nome {
-    const char* texto;
-    TipoFalha tipo;
-    uint32_t padrao;
-};
-constexpr Nome Nomes[] = {
+using Nome = TipoFalhaConhecido;
+const std::vector<Nome> Nomes = {
     {"silence", TipoFalha::Silencio, 0},   {"delay", TipoFalha::Atraso, 6000},
     {"split", TipoFalha::Rajadas, 3},      {"garbage", TipoFalha::Lixo, 0},
     {"long", TipoFalha::Longa, 6000},      {"hangup", TipoFalha::Desliga, 0},
@@ -22,6 +18,33 @@ constexpr Nome Nomes[] = {
 };
 
 } // namespace
+
+const std::vector<TipoFalhaConhecido>& TiposFalha() { return Nomes; }
+
+const char* NomeFalha(TipoFalha tipo)
+{
+    for (const Nome& n : Nomes)
+        if (n.tipo == tipo) return n.nome;
+    return "?";
+}
+
+std::string TextoFalha(const Falha& f)
+{
+    std::string t = NomeFalha(f.tipo);
+    for (const Nome& n : Nomes)
+        if (n.tipo == f.tipo && n.padrao != 0) t += ":" + std::to_string(f.valor);
+    if (!f.comando.empty()) t += "@" + f.comando;
+    if (f.vezes >= 0) t += "#" + std::to_string(f.vezes);
+    return t;
+}
+
+bool PlanoFalhas::remove(uint32_t id)
+{
+    const auto i = std::find_if(falhas_.begin(), falhas_.end(), [&](const Falha& f) { return f.id == id; });
+    if (i == falhas_.end()) return false;
+    falhas_.erase(i);
+    return true;
+}
 
 bool PlanoFalhas::adiciona(const std::string& texto, std::string& erro)
 {
@@ -49,9 +72,9 @@ bool PlanoFalhas::adiciona(const std::string& texto, std::string& erro)
         valor = t.substr(p + 1);
         t.erase(p);
     }
-    const Nome* n = std::find_if(std::begin(Nomes), std::end(Nomes),
-                                 [&](const Nome& x) { return strcasecmp(x.texto, t.c_str()) == 0; });
-    if (n == std::end(Nomes)) { erro = "unknown fault '" + t + "'"; return false; }
+    const auto n = std::find_if(Nomes.begin(), Nomes.end(),
+                                 [&](const Nome& x) { return strcasecmp(x.nome, t.c_str()) == 0; });
+    if (n == Nomes.end()) { erro = "unknown fault '" + t + "'"; return false; }
     f.tipo = n->tipo;
     f.valor = n->padrao;
     if (!valor.empty()) {
@@ -62,6 +85,7 @@ bool PlanoFalhas::adiciona(const std::string& texto, std::string& erro)
         }
         f.valor = uint32_t(v);
     }
+    f.id = proximoId_++;
     falhas_.push_back(f);
     return true;
 }

@@ -29,7 +29,20 @@ struct Falha {
     uint32_t valor = 0;
     std::string comando;   // empty: every command
     int vezes = -1;        // -1: always
+    uint32_t id = 0;       // its number in the plan, from 1, for removing it
 };
+
+// The kind's name as the text form spells it ("silence"...).
+const char* NomeFalha(TipoFalha tipo);
+// Every kind the text form knows, with its default value (0: takes none).
+struct TipoFalhaConhecido {
+    const char* nome;
+    TipoFalha tipo;
+    uint32_t padrao;
+};
+const std::vector<TipoFalhaConhecido>& TiposFalha();
+// A fault in its text form, with the times it has left.
+std::string TextoFalha(const Falha& f);
 
 struct Acao {
     uint32_t atraso = 0;          // ms after the previous action
@@ -45,6 +58,8 @@ public:
     // Adds a fault from its text form; false (and why) when it does not parse.
     bool adiciona(const std::string& texto, std::string& erro);
     const std::vector<Falha>& falhas() const { return falhas_; }
+    // Takes the fault numbered id out of the plan; false when there is none.
+    bool remove(uint32_t id);
 
     // What to send for a reply to comando (nullptr: bytes outside frames).
     std::vector<Acao> aplica(const char* comando, const std::vector<Rajada>& rajadas);
@@ -57,6 +72,7 @@ private:
 
     std::vector<Falha> falhas_;
     uint32_t semente_ = 12345;
+    uint32_t proximoId_ = 1;
 };
 
 } // namespace kt772emu

@@ -17,6 +17,11 @@
 #include "Falhas.h"
 #include "Gravacao.h"
 #include "LinhaComando.h"
+#ifdef KT772_PAGINA_VIVA
+#include "PaginaViva.h"
+#include "PaginaVivaHttp.h"
+#include "PaginaVivaPedido.h"
+#endif
 #include "Porta.h"
 #include "Rastro.h"
 #include "Respostas.h"
@@ -100,7 +105,7 @@ int main(int argc, char** argv)
                  "Serves a new pseudo-terminal (its path is printed on the first line of standard output)\n"
                  "or an existing serial device, answers every frame of the library, and prints the paper tape."};
     std::string dispositivo, link, versao = "1.20", numero = "0001", relogio, bobina, registro, reproducao;
-    std::string baudTexto = "9600", atrasoTexto = "20", intervaloTexto = "250";
+    std::string baudTexto = "9600", atrasoTexto = "20", intervaloTexto = "250", http;
     std::vector<std::string> cliche, falhas;
     bool rastro = false, relogioParado = false;
     app.set_version_flag("--version", "kt772-emu " KT772_VERSAO);
@@ -123,6 +128,8 @@ int main(int argc, char** argv)
     app.add_flag("--trace", rastro, "Show every frame and reply on standard error");
     app.add_option("--record", registro, "Write the session (frames, replies, timing) to FILE");
     app.add_option("--replay", reproducao, "Answer as the printer recorded in FILE did");
+    app.add_option("--http", http,
+                   "Serve the live page on [ADDRESS:]PORT (127.0.0.1 unless an address is given; PORT 0: any free one)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -185,6 +192,16 @@ int main(int argc, char** argv)
         if (!reprodutor->carrega(reproducao, erro)) return uso("--replay " + erro);
     }
 
+#ifdef KT772_PAGINA_VIVA
+    EnderecoHttp enderecoHttp;
+    if (!http.empty()) {
+        std::string erro;
+        if (!LeEnderecoHttp(http, enderecoHttp, erro)) return uso("--http " + http + ": " + erro);
+    }
+#else
+    if (!http.empty()) return uso("--http: this kt772-emu was built without the live page (cpp-httplib)");
+#endif
+
     Porta porta;
     std::string erro;
     const bool aberta =
@@ -207,6 +224,18 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "kt772-emu: firmware %s, serving %s%s%s\n", versao.c_str(), porta.caminho().c_str(),
                  link.empty() ? "" : " as ", link.c_str());
     Rastro r(rastro ? stderr : nullptr);
-    Sessao sessao({estado, respostas, plano, papel, r, gravador.get(), reprodutor.get()}, Milissegundos());
+    Observador* observador = nullptr;
+#ifdef KT772_PAGINA_VIVA
+    Canal canal;
+    PaginaViva pagina(canal);
+    ServidorPagina servidor(canal, pagina);
+    if (!http.empty()) {
+        pagina.inicio(estado, plano);
+        if (!servidor.inicia(enderecoHttp, erro)) return uso("--http " + http + ": " + erro);
+        std::fprintf(stderr, "kt772-emu: the live page: %s\n", servidor.endereco().c_str());
+        observador = &pagina;
+    }
+#endif
+    Sessao sessao({estado, respostas, plano, papel, r, gravador.get(), reprodutor.get(), observador}, Milissegundos());
     return Serve(porta, sessao);
 }

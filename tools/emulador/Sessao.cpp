@@ -11,21 +11,35 @@ Sessao::Sessao(Partes partes, uint64_t agora) : p_(partes)
 
 void Sessao::recebe(const uint8_t* dados, std::size_t n, uint64_t agora) { cortador_.alimenta(dados, n, agora); }
 
+void Sessao::nota(uint64_t agora, const std::string& texto)
+{
+    p_.rastro.nota(agora, texto);
+    if (p_.observador) p_.observador->nota(agora, texto);
+}
+
+void Sessao::envio(uint64_t agora, const std::vector<uint8_t>& bytes, const char* nota)
+{
+    p_.rastro.envio(agora, bytes, nota);
+    if (p_.observador) p_.observador->envio(agora, bytes, nota);
+}
+
 void Sessao::trata(const QuadroRecebido& q, uint64_t agora)
 {
     p_.rastro.quadro(agora, q);
     if (p_.gravador) p_.gravador->quadro(q.instante, q.bytes);
     std::vector<Acao> acoes;
+    std::optional<Evento> evento;
     if (p_.reprodutor) {
         bool difere = false;
         acoes = p_.reprodutor->responde(q.bytes, difere);
-        if (difere) p_.rastro.nota(agora, "replay: this frame is not the recorded one");
+        if (difere) nota(agora, "replay: this frame is not the recorded one");
     } else {
-        const Evento e = p_.estado.processa(q);
+        const Evento& e = evento.emplace(p_.estado.processa(q));
         p_.bobina.imprime(e.impressao);
-        if (!e.aceito()) p_.rastro.nota(agora, std::string("refused: ") + TextoRecusa(e.recusa));
+        if (!e.aceito()) nota(agora, std::string("refused: ") + TextoRecusa(e.recusa));
         acoes = p_.falhas.aplica(q.comando ? q.comando->nome() : nullptr, p_.respostas.monta(e));
     }
+    if (p_.observador) p_.observador->quadro(agora, q, evento ? &*evento : nullptr, p_.estado, p_.falhas, acoes);
     if (p_.gravador) p_.gravador->acoes(acoes);
     uint64_t t = std::max(agora, fimAgenda_);
     for (Acao& a : acoes) {
@@ -38,6 +52,12 @@ void Sessao::trata(const QuadroRecebido& q, uint64_t agora)
 
 std::vector<Acao> Sessao::passo(uint64_t agora)
 {
+    // Faults armed from the page count from the next frame on.
+    if (p_.observador && p_.observador->pedidos(p_.falhas)) {
+        const auto intervalo = p_.falhas.intervaloEspontaneo();
+        if (!intervalo) proximoEspontaneo_ = 0;
+        else if (!proximoEspontaneo_) proximoEspontaneo_ = agora + *intervalo;
+    }
     while (auto q = cortador_.proximo(agora)) trata(*q, agora);
     std::vector<Acao> devidas;
     while (!agenda_.empty() && agenda_.front().quando <= agora) {
@@ -45,14 +65,14 @@ std::vector<Acao> Sessao::passo(uint64_t agora)
         agenda_.pop_front();
         bytesAgendados_ -= a.bytes.size();
         const bool desliga = a.desliga;
-        if (!desliga) p_.rastro.envio(agora, a.bytes);
+        if (!desliga) envio(agora, a.bytes);
         devidas.push_back(std::move(a));
         if (desliga) return devidas;
     }
     if (proximoEspontaneo_ && agora >= proximoEspontaneo_) {
         if (agenda_.empty() && cortador_.pendentes() == 0 && !cortador_.emRuido()) {
             Acao a{0, PlanoFalhas::BytesEspontaneos(), false};
-            p_.rastro.envio(agora, a.bytes, "unsolicited");
+            envio(agora, a.bytes, "unsolicited");
             if (p_.gravador) p_.gravador->espontaneo(a.bytes);
             devidas.push_back(std::move(a));
         }
@@ -72,7 +92,7 @@ std::optional<uint64_t> Sessao::prazo() const
 
 void Sessao::linhaNova(uint64_t agora, const std::string& caminho)
 {
-    p_.rastro.nota(agora, "hung up; now serving " + caminho);
+    nota(agora, "hung up; now serving " + caminho);
     agenda_.clear();
     bytesAgendados_ = 0;
     cortador_ = CortadorQuadros{};

@@ -15,6 +15,7 @@
 #include "EstadoImpressora.h"
 #include "Falhas.h"
 #include "Gravacao.h"
+#include "Observador.h"
 #include "Rastro.h"
 #include "Respostas.h"
 
@@ -28,6 +29,7 @@ struct Partes {
     Rastro& rastro;
     Gravador* gravador = nullptr;      // --record
     Reprodutor* reprodutor = nullptr;  // --replay: answers instead of the state
+    Observador* observador = nullptr;  // --http: the live page
 };
 
 class Sessao {
@@ -57,6 +59,8 @@ private:
         Acao acao;
     };
     void trata(const QuadroRecebido& q, uint64_t agora);
+    void nota(uint64_t agora, const std::string& texto);
+    void envio(uint64_t agora, const std::vector<uint8_t>& bytes, const char* nota = nullptr);
 
     Partes p_;
     CortadorQuadros cortador_;
