@@ -7,6 +7,9 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKT772_AVISOS_SA
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
+# ---- The virtual printer's live page in headless chromium ----
+bash scripts/test-web.sh
+
 # ---- Real serial drivers: a QEMU guest with a 16550 UART and an FTDI USB adapter ----
 bash scripts/test-vm.sh
 

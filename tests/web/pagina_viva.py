@@ -153,7 +153,7 @@ try:
     nav = Navegador()
     nav.pagina("Page.enable")
     nav.pagina("Page.navigate", url=url)
-    confere(espera(lambda: nav.avalia("document.getElementById('ligacao').className") == "ligado"),
+    confere(espera(lambda: nav.avalia("document.getElementById('ligacao')?.className") == "ligado"),
             "the page is live (its event stream open)")
 
     sessao = re.search(r"<<'SESSION'\n(.*?)\nSESSION\n", open(demo).read(), re.S).group(1)

@@ -1,10 +1,12 @@
+#ifdef _WIN32
+#define _CRT_RAND_S   // rand_s (RtlGenRandom): before any header that brings stdlib.h in
+#endif
 #include "PaginaVivaPedido.h"
 
 #include <algorithm>
 #include <cstdint>
 
 #ifdef _WIN32
-#define _CRT_RAND_S   // rand_s: the system's cryptographic generator
 #include <stdlib.h>
 #else
 #include <unistd.h>   // getentropy
