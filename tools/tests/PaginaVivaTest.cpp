@@ -40,7 +40,7 @@ PedidoHttp Com(PedidoHttp p, std::optional<std::string> origem, std::optional<st
     return p;
 }
 
-TEST(PedidoHttp, OnlyThisServerByAddressFromItsOwnPageWithTheTokenToChangeAnything)
+TEST(LivePageRequest, OnlyThisServerByAddressFromItsOwnPageWithTheTokenToChangeAnything)
 {
     const std::string aqui = "http://127.0.0.1:8080";
     const CasoPedido casos[] = {
@@ -89,7 +89,7 @@ TEST(PedidoHttp, OnlyThisServerByAddressFromItsOwnPageWithTheTokenToChangeAnythi
     EXPECT_TRUE(HostAceito("127.0.0.1", 80));
 }
 
-TEST(PedidoHttp, ComparesTokensWhole)
+TEST(LivePageRequest, ComparesTokensWhole)
 {
     EXPECT_TRUE(IguaisTempoConstante(Token, Token));
     EXPECT_FALSE(IguaisTempoConstante(Token, Token.substr(0, 31)));
@@ -100,7 +100,7 @@ TEST(PedidoHttp, ComparesTokensWhole)
     EXPECT_TRUE(IguaisTempoConstante("", ""));
 }
 
-TEST(PedidoHttp, TokenIsNewEachTimeAndHexadecimal)
+TEST(LivePageRequest, TokenIsNewEachTimeAndHexadecimal)
 {
     const std::string a = NovoToken(), b = NovoToken();
     ASSERT_EQ(a.size(), 32u);
@@ -108,7 +108,7 @@ TEST(PedidoHttp, TokenIsNewEachTimeAndHexadecimal)
     EXPECT_NE(a, b);
 }
 
-TEST(EnderecoHttp, PortAloneIsLoopbackAndAnAddressOnlyWhenGiven)
+TEST(LivePageAddress, PortAloneIsLoopbackAndAnAddressOnlyWhenGiven)
 {
     struct Caso {
         const char* texto;
@@ -146,7 +146,7 @@ TEST(EnderecoHttp, PortAloneIsLoopbackAndAnAddressOnlyWhenGiven)
     }
 }
 
-TEST(JsonPagina, TextsAreEscapedAndPrinterBytesDecodedByTheCodePage)
+TEST(LivePageJson, TextsAreEscapedAndPrinterBytesDecodedByTheCodePage)
 {
     EXPECT_EQ(JsonTexto("a\"b\\c\nd\x01\x7f"), "\"a\\\"b\\\\c\\nd\\u0001\\u007f\"");
     EXPECT_EQ(JsonTexto("A\xC3\x87UCAR"), "\"A\xC3\x87UCAR\"");          // UTF-8 passes as it is
@@ -157,9 +157,9 @@ TEST(JsonPagina, TextsAreEscapedAndPrinterBytesDecodedByTheCodePage)
 }
 
 // A session with the page's observer, driven by its own clock.
-class SessaoObservada : public ::testing::Test {
+class LivePageSession : public ::testing::Test {
 protected:
-    SessaoObservada() : respostas(estado), pagina(canal), sessao(Partes{estado, respostas, plano, papel, rastro, nullptr, nullptr, &pagina}, 0)
+    LivePageSession() : respostas(estado), pagina(canal), sessao(Partes{estado, respostas, plano, papel, rastro, nullptr, nullptr, &pagina}, 0)
     {
         respostas.atraso = 0;
         pagina.inicio(estado, plano);
@@ -205,7 +205,7 @@ protected:
     uint64_t agora = 0, lido = 0;
 };
 
-TEST_F(SessaoObservada, ReceiptIsPublishedAsTapeCutAtItsEndStateAndFrames)
+TEST_F(LivePageSession, ReceiptIsPublishedAsTapeCutAtItsEndStateAndFrames)
 {
     Novas();
     ASSERT_EQ(Envia(Q(0xDC, "1800")), "\x06TA\r");
@@ -254,7 +254,7 @@ TEST_F(SessaoObservada, ReceiptIsPublishedAsTapeCutAtItsEndStateAndFrames)
     EXPECT_GE(Dados(m, "envio").size(), 2u);   // the report's bursts
 }
 
-TEST_F(SessaoObservada, FaultArmedFromThePageActsFromTheNextFrameAndGoesWhenUsedOrRemoved)
+TEST_F(LivePageSession, FaultArmedFromThePageActsFromTheNextFrameAndGoesWhenUsedOrRemoved)
 {
     pagina.pede({false, "silence#1", 0});
     EXPECT_EQ(Envia(Q(0xEC)), "");
@@ -279,7 +279,7 @@ TEST_F(SessaoObservada, FaultArmedFromThePageActsFromTheNextFrameAndGoesWhenUsed
     EXPECT_NE(Dados(Novas(), "falhas").at(0).find("\"armadas\":[]"), std::string::npos);
 }
 
-TEST_F(SessaoObservada, UnsolicitedBytesArmedFromThePageStartAndStop)
+TEST_F(LivePageSession, UnsolicitedBytesArmedFromThePageStartAndStop)
 {
     pagina.pede({false, "unsolicited:100", 0});
     std::string linha;
@@ -293,7 +293,7 @@ TEST_F(SessaoObservada, UnsolicitedBytesArmedFromThePageStartAndStop)
     EXPECT_EQ(linha, "");
 }
 
-TEST(CanalPagina, BoundedRingAReaderLeftBehindStartsAgainFromASnapshot)
+TEST(LivePageChannel, BoundedRingAReaderLeftBehindStartsAgainFromASnapshot)
 {
     Canal canal(4, 3, 2);
     for (int i = 1; i <= 10; ++i) canal.publica(i % 2 ? "quadro" : "bobina", std::to_string(i));
