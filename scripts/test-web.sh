@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 if ! build/tools/kt772-emu --help | grep -q -- --http; then
   echo "test-web: kt772-emu was built without the live page (cpp-httplib missing)"; exit 1
 fi
-/usr/bin/python3 tests/web/pagina_viva.py build scripts/demo.sh
+/usr/bin/python3 tests/web/pagina_viva.py build scripts/demo-sessao.txt
 
 # The page's sources as the Windows build of kt772-emu compiles them: MinGW-w64
 # with POSIX threads (httplib needs std::thread), the single header from Debian.

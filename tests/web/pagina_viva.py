@@ -5,7 +5,7 @@ the library with the kt772 tool, and reads the page's DOM: the tape, the state,
 the frames; arms 'silence' from the page and sees the library's next command
 time out; and sees a request without the token, or with a foreign Host, refused.
 
-    pagina_viva.py BUILD_DIR DEMO_SCRIPT      (the screenshot goes to BUILD_DIR/web/)
+    pagina_viva.py BUILD_DIR DEMO_SESSION     (the screenshot goes to BUILD_DIR/web/)
 """
 import base64
 import http.client
@@ -156,7 +156,7 @@ try:
     confere(espera(lambda: nav.avalia("document.getElementById('ligacao')?.className") == "ligado"),
             "the page is live (its event stream open)")
 
-    sessao = re.search(r"<<'SESSION'\n(.*?)\nSESSION\n", open(demo).read(), re.S).group(1)
+    sessao = open(demo).read()
     # In two halves: the receipt paid but still open, then its close and the X reading.
     corte = sessao.index("IdentConsum")
     metades = [sessao[:corte], sessao[corte:]]
