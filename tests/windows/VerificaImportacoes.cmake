@@ -1,7 +1,8 @@
 # Checks that Windows programs import only the DLLs every Windows has (no
 # MinGW runtime DLL: libgcc, libstdc++ and winpthread are linked in).
 #   cmake -DOBJDUMP= -DARQUIVOS="a.exe;b.exe" -P VerificaImportacoes.cmake
-set(permitidos KERNEL32.dll msvcrt.dll)
+# WS2_32.dll: the sockets of kt772-emu's live page, when a build has it.
+set(permitidos KERNEL32.dll msvcrt.dll WS2_32.dll)
 set(falhou FALSE)
 foreach(arquivo IN LISTS ARQUIVOS)
   execute_process(COMMAND ${OBJDUMP} -p "${arquivo}" OUTPUT_VARIABLE saida RESULT_VARIABLE r)
