@@ -92,15 +92,16 @@ for pedido in "--link kt772" "--device COM8 --link kt772" "--tape -"; do
 done
 
 # ---- 1. The demo, on Linux (a pty of its own) and on the pair at the same time.
+(cd "$dir" && exec "$emu_linux" --link "$link" --tape tape-linux.txt --record linux.kt772 "${impressora[@]}" \
+  >emu-linux.out 2>&1) &
+emu_linux_pid=$!
+pids+=("$emu_linux_pid")
 (
   cd "$dir"
-  "$emu_linux" --link "$link" --tape tape-linux.txt --record linux.kt772 "${impressora[@]}" >emu-linux.out 2>&1 &
-  e=$!
   for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
   s=0
   "$cli_linux" -p "$link" -f sessao.txt >calls-linux.txt 2>&1 || s=$?
   "$cli_linux" -p "$link" mapa >mapa-linux.txt 2>&1 || s=$?
-  kill -INT "$e"; wait "$e" || true
   exit "$s"
 ) &
 linux_pid=$!
@@ -112,6 +113,8 @@ cli calls-win.txt -f sessao.txt || falha "the session failed on Windows: $(cat "
 cli mapa-win.txt mapa || falha "the summary map failed on Windows: $(cat "$dir/mapa-win.txt")"
 para_emu
 wait "$linux_pid" || falha "the session failed on Linux: $(cat "$dir/calls-linux.txt" "$dir/mapa-linux.txt")"
+kill -INT "$emu_linux_pid"
+wait "$emu_linux_pid" || true
 
 tr -d '\r' <"$dir/tape-win.txt" >"$dir/tape-win.lf"
 grep -q 'TROCO' "$dir/tape-linux.txt" && grep -q 'LEITURA X' "$dir/tape-linux.txt" ||
