@@ -196,13 +196,13 @@ TEST(ToolArguments, UsageStatusAndVersion)
 TEST(ToolArguments, ABadLineInABatchSendsNothingAndIsNamedByItsNumber)
 {
     const std::string arquivo = "/tmp/kt" + std::to_string(getpid()) + ".lote";
-    std::ofstream(arquivo) << "# comment\nLeVersao 1\n\nEnvia AB 3 1\nLeIdent 'x\nLeVersao 1\n";
+    std::ofstream(arquivo) << "# the printer's first call\nLeVersao 1\n\n  # it's indented\nEnvia AB 3 1\nLeIdent 'x\nLeVersao 1\n";
     const Saida s = Executa(SemPorta + std::string("-f ") + arquivo);
     unlink(arquivo.c_str());
     EXPECT_EQ(s.status, 2) << s.texto;
     EXPECT_EQ(s.texto, "kt772: " + arquivo +
-                           ":4: VEL_Envia argument 2 (comprimento): '3' is out of range 0 to 2, the bytes of quadro\n"
-                           "kt772: " + arquivo + ":5: a quote is not closed\n");
+                           ":5: VEL_Envia argument 2 (comprimento): '3' is out of range 0 to 2, the bytes of quadro\n"
+                           "kt772: " + arquivo + ":6: a quote is not closed\n");
     const Saida entrada = Executa(SemPorta, "LeVersao 1\nLeVersao 2x\n");
     EXPECT_EQ(entrada.status, 2) << entrada.texto;
     EXPECT_EQ(entrada.texto, "kt772: <stdin>:2: VEL_LeVersao argument 1 (ModoResposta): '2x' is not one character\n");

@@ -365,10 +365,12 @@ bool LeLote(std::istream& entrada, const std::string& origem, const Leitura& l, 
     bool bom = true;
     std::string linha;
     for (int n = 1; std::getline(entrada, linha); ++n) {
+        // A comment is free text: an apostrophe in it opens no quote.
+        const std::size_t inicio = linha.find_first_not_of(" \t\r");
+        if (inicio == std::string::npos || linha[inicio] == '#') continue;
         std::vector<std::string> partes;
         std::string erro;
         if (!Divide(linha, partes)) erro = "a quote is not closed";
-        else if (partes.empty() || partes[0][0] == '#') continue;
         else {
             Pedido p;
             erro = Prepara(std::move(partes), l, p);
