@@ -22,6 +22,10 @@ struct CasoIni {
     std::vector<unsigned> ignoradas;  // line numbers
 };
 
+// By name: gtest would otherwise print the case's bytes, the strings' unused
+// storage included.
+void PrintTo(const CasoIni& c, std::ostream* os) { *os << c.nome; }
+
 std::string Entrada(const EntradaIni& e) { return e.secao + "/" + e.chave + "=" + e.valor; }
 
 const CasoIni CasosIni[] = {
