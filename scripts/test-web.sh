@@ -11,12 +11,3 @@ if ! build/tools/kt772-emu --help | grep -q -- --http; then
 fi
 /usr/bin/python3 tests/web/pagina_viva.py build scripts/demo-sessao.txt
 
-# The page's sources as the Windows build of kt772-emu compiles them: MinGW-w64
-# with POSIX threads (httplib needs std::thread), the single header from Debian.
-bash scripts/httplib-fonte.sh build/httplib-windows >/dev/null
-for alvo in i686 x86_64; do
-  "$alvo-w64-mingw32-g++-posix" -std=c++20 -Wall -Wextra -Werror -fsyntax-only -Itools/emulador -Itools/comum \
-    -isystem build/httplib-windows tools/emulador/PaginaVivaHttp.cpp tools/emulador/PaginaVivaPedido.cpp \
-    tools/emulador/PaginaViva.cpp tools/emulador/PaginaVivaJson.cpp
-  echo "test-web: the page's sources compile for Windows ($alvo)"
-done

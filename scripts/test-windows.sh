@@ -3,8 +3,8 @@
 # (build-win64/) and runs the tests of each under Wine, in a 32-bit and a
 # 64-bit prefix: the export table, a program linked with the import library,
 # the scenarios on COM7 against the virtual printer, kt772-emu.exe and kt772.exe
-# across a socat pair (COM8 and COM7), and the zip bundle (cpack) with a C
-# program built from it alone. Installs what is missing.
+# across a socat pair (COM8 and COM7), its live page, and the zip bundle (cpack)
+# with a C program built from it alone. Installs what is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,6 +20,9 @@ bash scripts/deps.sh wine wine32:i386 wine64 g++-mingw-w64-i686 g++-mingw-w64-x8
 # with the Linux tool and library that the Windows tools are compared with.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target kt772-emu kt772 KT772_32
+# kt772-emu.exe's live page: the single-header httplib from Debian's source
+# package, and the tools compiled with the POSIX-thread compilers.
+bash scripts/httplib-fonte.sh build/httplib-windows
 
 export WINEDEBUG=-all
 prefixos=()
@@ -35,8 +38,9 @@ trap limpa EXIT
 # fresh prefix of that architecture.
 testa() {
   local dir=$1 toolchain=$2 arch=$3
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_TOOLCHAIN_FILE="cmake/$toolchain" -DKT772_EMULADOR="$PWD/build/tools/kt772-emu"
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKT772_AVISOS_SAO_ERROS=ON \
+    -DCMAKE_TOOLCHAIN_FILE="cmake/$toolchain" -DKT772_EMULADOR="$PWD/build/tools/kt772-emu" \
+    -DKT772_MINGW_POSIX=ON -DKT772_HTTPLIB_INCLUDE="$PWD/build/httplib-windows"
   cmake --build "$dir"
   local temporario
   temporario=$(mktemp -d)

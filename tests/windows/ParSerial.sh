@@ -13,74 +13,14 @@
 #   ParSerial.sh WINE win32|win64 EMU.exe KT772.exe EMU(linux) KT772(linux) SESSION
 set -euo pipefail
 wine=$1 arch=$2 emu_win=$3 cli_win=$4 emu_linux=$5 cli_linux=$6 sessao=$7
-aqui=$(cd "$(dirname "$0")" && pwd)
-
-dir=$(mktemp -d)
 link="/tmp/kt772p.$$"   # short: the settings text is read up to its 30th character
-temporario=""
-pids=()
-encerra() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
-  [ -z "$temporario" ] || { WINEPREFIX=$temporario wineserver -k >/dev/null 2>&1 || true; rm -rf "$temporario"; }
-  rm -rf "$dir" "$link"
-}
-trap encerra EXIT
-falha() { echo "FAILED: $*" >&2; exit 1; }
-
-if [ -n "${KT772_WINEPREFIX:-}" ]; then
-  prefixo=$KT772_WINEPREFIX
-else
-  temporario=$(mktemp -d)/prefixo
-  prefixo=$temporario
-  bash "$aqui/PreparaPrefixo.sh" "$prefixo" "$arch" "$wine"
-fi
-export WINEPREFIX=$prefixo WINEARCH=$arch WINEDEBUG=-all
-wineserver </dev/null >/dev/null 2>&1 || true
-
-rm -f "$prefixo/kt772-com7" "$prefixo/kt772-com8"
-socat pty,raw,echo=0,link="$prefixo/kt772-com7" pty,raw,echo=0,link="$prefixo/kt772-com8" 2>"$dir/socat.err" &
-pids+=($!)
-for _ in $(seq 50); do [ -e "$prefixo/kt772-com7" ] && [ -e "$prefixo/kt772-com8" ] && break; sleep 0.1; done
-[ -e "$prefixo/kt772-com8" ] || falha "socat made no pair: $(cat "$dir/socat.err")"
+. "$(dirname "$0")/ParComum.sh"
 
 # The same printer on both sides: firmware, number, header (with letters of
 # the printer's code page) and a clock that stands still.
 impressora=(--firmware 1.20 --number 0772 --header "PADARIA PÃO DOURADO" --header "RUA DAS FLORES, 100"
             --clock 151226103000 --clock-stopped)
 cp "$sessao" "$dir/sessao.txt"
-
-# inicia_emu NAME ARGS...: kt772-emu.exe on COM8 in its own Wine process, from
-# $dir (its files are named relative to it); waits for it to hold the port.
-emu_pid=""
-inicia_emu() {
-  local nome=$1
-  shift
-  (cd "$dir" && exec "$wine" "$emu_win" --device COM8 "$@" >"$nome.out" 2>"$nome.err") &
-  emu_pid=$!
-  pids+=("$emu_pid")
-  for _ in $(seq 100); do
-    [ -s "$dir/$nome.out" ] && return 0
-    kill -0 "$emu_pid" 2>/dev/null || falha "kt772-emu.exe ended: $(cat "$dir/$nome.err")"
-    sleep 0.1
-  done
-  falha "kt772-emu.exe did not open COM8: $(cat "$dir/$nome.err")"
-}
-# para_emu: stops it as Ctrl+C does; it ends well.
-para_emu() {
-  local r=0
-  kill -INT "$emu_pid"
-  wait "$emu_pid" || r=$?
-  [ "$r" -eq 0 ] || falha "kt772-emu.exe ended with $r after Ctrl+C"
-}
-# cli OUT ARGS...: kt772.exe on COM7, from $dir (not its own folder: it finds
-# the DLL beside itself); output without the console's CR.
-cli() {
-  local saida=$1 r=0
-  shift
-  (cd "$dir" && "$wine" "$cli_win" -p COM7:9600,n,8,1 "$@" >"$saida.crlf" 2>&1) || r=$?
-  tr -d '\r' <"$dir/$saida.crlf" >"$dir/$saida"
-  return "$r"
-}
 
 # ---- 0. No pseudo-terminal on Windows: asking for one is a usage error that says so.
 for pedido in "--link kt772" "--device COM8 --link kt772" "--tape -"; do
