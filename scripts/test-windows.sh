@@ -42,6 +42,9 @@ testa() {
     -DCMAKE_TOOLCHAIN_FILE="cmake/$toolchain" -DKT772_EMULADOR="$PWD/build/tools/kt772-emu" \
     -DKT772_MINGW_POSIX=ON -DKT772_HTTPLIB_INCLUDE="$PWD/build/httplib-windows"
   cmake --build "$dir"
+  # Built without --http (no header, no POSIX threads), the page's test would be left out.
+  ctest --test-dir "$dir" -N -R '^WindowsToolsLivePage$' | grep -q 'Total Tests: 1' ||
+    { echo "test-windows: $dir's kt772-emu.exe was built without the live page"; exit 1; }
   local temporario
   temporario=$(mktemp -d)
   prefixos+=("$temporario")
