@@ -44,7 +44,8 @@ public:
         posix_spawn_file_actions_addopen(&acoes, 2, (link_ + ".log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (posix_spawn(&pid_, argv[0], &acoes, nullptr, argv.data(), environ) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&acoes);
-        for (int i = 0; i < 100 && pid_ > 0; ++i) {
+        // Up to 10 s: under valgrind on a busy machine the printer takes seconds to start.
+        for (int i = 0; i < 500 && pid_ > 0; ++i) {
             struct stat s;
             if (lstat(link_.c_str(), &s) == 0) return;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
