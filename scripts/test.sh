@@ -1,24 +1,36 @@
 #!/usr/bin/env bash
 # Builds the library and runs every test: installs what is missing first.
+# Each stage says how long it took, so that a slow one shows in CI's log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKT772_AVISOS_SAO_ERROS=ON
-cmake --build build
-ctest --test-dir build --output-on-failure -j "$(nproc)"
 
-# ---- The virtual printer's live page in headless chromium ----
-bash scripts/test-web.sh
+etapa() {
+  local nome=$1 inicio=$SECONDS
+  shift
+  "$@"
+  echo "== stage '$nome' took $((SECONDS - inicio)) s (total $SECONDS s)"
+}
 
-# ---- Real serial drivers: a QEMU guest with a 16550 UART and an FTDI USB adapter ----
-bash scripts/test-vm.sh
+linux() {
+  bash scripts/deps.sh
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKT772_AVISOS_SAO_ERROS=ON
+  cmake --build build
+  ctest --test-dir build --output-on-failure -j "$(nproc)"
+}
+etapa linux linux
 
-# ---- Debian packages: built, lintian, installed, used from /usr, removed ----
-bash scripts/test-debian.sh
+# The virtual printer's live page in headless chromium.
+etapa web bash scripts/test-web.sh
 
-# ---- Windows: KT772_32.dll cross-built with MinGW-w64 and tested under Wine ----
-bash scripts/test-windows.sh
+# Real serial drivers: a QEMU guest with a 16550 UART and an FTDI USB adapter.
+etapa vm bash scripts/test-vm.sh
 
-# ---- Stress checks: every test under ASan+UBSan (clang), a short run of each
-# fuzz target, valgrind over the end-to-end and unit tests.
-bash scripts/test-sanitizers.sh
+# Debian packages: built, lintian, installed, used from /usr, removed.
+etapa debian bash scripts/test-debian.sh
+
+# Windows: KT772_32.dll and the tools cross-built with MinGW-w64 and tested under Wine.
+etapa windows bash scripts/test-windows.sh
+
+# Stress checks: every test under ASan+UBSan (clang), a short run of each fuzz
+# target, valgrind over the end-to-end and unit tests, three threads under TSan.
+etapa stress bash scripts/test-sanitizers.sh
