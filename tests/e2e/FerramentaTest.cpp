@@ -1,5 +1,6 @@
 // The command-line tool against the virtual printer: what it prints and its exit status.
 #include <cstdio>
+#include <poll.h>
 
 #include "Emulador.h"
 
@@ -206,6 +207,60 @@ TEST(ToolArguments, ABadLineInABatchSendsNothingAndIsNamedByItsNumber)
     const Saida entrada = Executa(SemPorta, "LeVersao 1\nLeVersao 2x\n");
     EXPECT_EQ(entrada.status, 2) << entrada.texto;
     EXPECT_EQ(entrada.texto, "kt772: <stdin>:2: VEL_LeVersao argument 1 (ModoResposta): '2x' is not one character\n");
+}
+
+// Typed at a terminal, each call runs when its line is entered: the answer to
+// the first line comes before the second is typed, and a bad line is reported
+// without ending the session.
+TEST_F(Tool, AtATerminalEachLineRunsWhenEntered)
+{
+    const int mestre = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(mestre, 0);
+    ASSERT_EQ(grantpt(mestre), 0);
+    ASSERT_EQ(unlockpt(mestre), 0);
+    const std::string escravo = ptsname(mestre);
+    const std::string configuracao = emulador_->configuracao();
+    const pid_t filho = fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        setsid();
+        const int t = open(escravo.c_str(), O_RDWR);
+        if (t < 0) _exit(120);
+        dup2(t, 0);
+        dup2(t, 1);
+        dup2(t, 2);
+        execl(KT772_FERRAMENTA, KT772_FERRAMENTA, "-p", configuracao.c_str(), static_cast<char*>(nullptr));
+        _exit(121);
+    }
+    std::string visto;
+    // What the terminal shows until it holds this text, or 10 s pass.
+    const auto espera = [&](const std::string& texto) {
+        const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (visto.find(texto) == std::string::npos && std::chrono::steady_clock::now() < fim) {
+            struct pollfd p{mestre, POLLIN, 0};
+            if (poll(&p, 1, 100) <= 0) continue;
+            char b[512];
+            const ssize_t n = read(mestre, b, sizeof b);
+            if (n <= 0) break;
+            visto.append(b, std::size_t(n));
+        }
+        return visto.find(texto) != std::string::npos;
+    };
+    const auto digita = [&](const std::string& linha) {
+        ASSERT_EQ(write(mestre, linha.data(), linha.size()), ssize_t(linha.size()));
+    };
+    digita("LeVersao 1\n");
+    EXPECT_TRUE(espera("VEL_LeVersao(\"1\") = 1")) << visto;
+    digita("LeVersao 2x\n");
+    EXPECT_TRUE(espera("kt772: <stdin>:2: VEL_LeVersao argument 1 (ModoResposta): '2x' is not one character")) << visto;
+    digita("LeVersao 1\n");
+    EXPECT_TRUE(espera("|.1.20.|")) << visto;
+    digita("\x04");   // end of input, as the terminal sends it
+    int estado = 0;
+    ASSERT_EQ(waitpid(filho, &estado, 0), filho);
+    close(mestre);
+    EXPECT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 2) << visto;   // a line was refused
 }
 
 // ---- The string twins ---------------------------------------------------------

@@ -24,4 +24,7 @@ private:
     std::vector<char*> ponteiros_;   // ends with nullptr, as argv does
 };
 
+// Whether standard input is a terminal, where a person types and waits.
+bool EntradaETerminal();
+
 } // namespace kt772

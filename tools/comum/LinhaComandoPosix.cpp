@@ -1,5 +1,7 @@
 #include "LinhaComando.h"
 
+#include <unistd.h>
+
 namespace kt772 {
 
 // The arguments are bytes as the terminal sent them, UTF-8 in practice.
@@ -8,5 +10,7 @@ ArgumentosUtf8::ArgumentosUtf8(int argc, char** argv)
     for (int i = 0; i < argc; ++i) ponteiros_.push_back(argv[i]);
     ponteiros_.push_back(nullptr);
 }
+
+bool EntradaETerminal() { return isatty(STDIN_FILENO) == 1; }
 
 } // namespace kt772

@@ -1,5 +1,6 @@
 #include "LinhaComando.h"
 
+#include <io.h>
 #include <windows.h>
 
 // msvcrt's own reading of the wide command line, the one a wmain() gets.
@@ -39,5 +40,7 @@ ArgumentosUtf8::ArgumentosUtf8(int argc, char** argv)
     ponteiros_.push_back(nullptr);
     SetConsoleOutputCP(CP_UTF8);
 }
+
+bool EntradaETerminal() { return _isatty(0) != 0; }
 
 } // namespace kt772

@@ -359,25 +359,37 @@ int Versao(Ferramenta& f, bool carregou)
     return Sucesso;
 }
 
+// One line of a batch: false when it holds no call (blank, or a comment);
+// otherwise the call in p, or in erro the reason it is refused.
+bool LeLinha(const std::string& linha, const Leitura& l, Pedido& p, std::string& erro)
+{
+    // A comment is free text: an apostrophe in it opens no quote.
+    const std::size_t inicio = linha.find_first_not_of(" \t\r");
+    if (inicio == std::string::npos || linha[inicio] == '#') return false;
+    std::vector<std::string> partes;
+    if (!Divide(linha, partes)) erro = "a quote is not closed";
+    else erro = Prepara(std::move(partes), l, p);
+    return true;
+}
+
+void InformaLinha(const std::string& origem, int n, const std::string& erro)
+{
+    std::fprintf(stderr, "kt772: %s:%d: %s\n", origem.c_str(), n, erro.c_str());
+}
+
 // The lines of a batch, each read and checked; false after reporting every bad one.
 bool LeLote(std::istream& entrada, const std::string& origem, const Leitura& l, std::vector<Pedido>& pedidos)
 {
     bool bom = true;
     std::string linha;
     for (int n = 1; std::getline(entrada, linha); ++n) {
-        // A comment is free text: an apostrophe in it opens no quote.
-        const std::size_t inicio = linha.find_first_not_of(" \t\r");
-        if (inicio == std::string::npos || linha[inicio] == '#') continue;
-        std::vector<std::string> partes;
+        Pedido p;
         std::string erro;
-        if (!Divide(linha, partes)) erro = "a quote is not closed";
-        else {
-            Pedido p;
-            erro = Prepara(std::move(partes), l, p);
-            if (erro.empty()) pedidos.push_back(std::move(p));
-        }
-        if (!erro.empty()) {
-            std::fprintf(stderr, "kt772: %s:%d: %s\n", origem.c_str(), n, erro.c_str());
+        if (!LeLinha(linha, l, p, erro)) continue;
+        if (erro.empty()) {
+            pedidos.push_back(std::move(p));
+        } else {
+            InformaLinha(origem, n, erro);
             bom = false;
         }
     }
@@ -393,7 +405,8 @@ int main(int argc, char** argv)
     argv = argumentos.argv();
     CLI::App app{"kt772: calls the KT772 library's exports by name.\n\n"
                  "  kt772 -p SETTINGS NAME ARGS...   one call, e.g. kt772 -p /dev/pts/3:9600,n,8,1 LeIdent 1\n"
-                 "  kt772 -p SETTINGS -f FILE        one call per line of FILE ('-' or no NAME: standard input)\n"
+                 "  kt772 -p SETTINGS -f FILE        one call per line of FILE ('-' or no NAME: standard input;\n"
+                 "                                   at a terminal each line runs when it is entered)\n"
                  "  kt772 -p SETTINGS mapa           the summary map as a labelled table\n"
                  "  kt772 list                       every export and its parameters\n"
                  "  kt772 errors                     every error code, its name and meaning\n"
@@ -433,13 +446,49 @@ int main(int argc, char** argv)
     if (!resto.empty() && resto[0] == "errors") return Erros();
     if (!resto.empty() && resto[0] == "list") return Lista(f);
 
-    // Every call is read and checked before the port is opened: a bad one sends nothing.
-    std::vector<Pedido> pedidos;
     const bool lote = !arquivo.empty() || resto.empty();
     if (lote && !resto.empty()) {
         std::fprintf(stderr, "kt772: -f FILE and a call on the command line do not go together\n");
         return Uso;
     }
+    // The port, once every call given is known to be sound: 0, or the exit status.
+    const auto abrePorta = [&]() -> int {
+        if (porta.empty()) {
+            std::fprintf(stderr, "kt772: -p SETTINGS is needed to reach the printer (see --help)\n");
+            return Uso;
+        }
+        if (!carregou) {
+            std::fprintf(stderr, "kt772: cannot load the library: %s\n", f.biblioteca().erro().c_str());
+            return Falhou;
+        }
+        return f.abre(porta) ? 0 : Falhou;
+    };
+
+    // Typed at a terminal, each line runs when it is entered, since a person
+    // waits for each answer; a bad line is reported, sends nothing, and the
+    // session goes on.
+    if (lote && (arquivo.empty() || arquivo == "-") && kt772::EntradaETerminal()) {
+        if (const int r = abrePorta(); r != 0) return r;
+        int resultado = Sucesso;
+        std::string linha;
+        for (int n = 1; std::getline(std::cin, linha); ++n) {
+            Pedido p;
+            std::string erro;
+            if (!LeLinha(linha, leitura, p, erro)) continue;
+            if (!erro.empty()) {
+                InformaLinha("<stdin>", n, erro);
+                resultado = std::max(resultado, int(Uso));
+                continue;
+            }
+            resultado = std::max(resultado, p.mapa ? f.mapa() : f.chama(p, !manter));
+        }
+        f.fecha();
+        return resultado;
+    }
+
+    // Otherwise every call is read and checked before the port is opened: a
+    // bad one sends nothing.
+    std::vector<Pedido> pedidos;
     if (lote) {
         std::ifstream arq;
         std::istream* entrada = &std::cin;
@@ -461,15 +510,7 @@ int main(int argc, char** argv)
         }
         pedidos.push_back(std::move(p));
     }
-    if (porta.empty()) {
-        std::fprintf(stderr, "kt772: -p SETTINGS is needed to reach the printer (see --help)\n");
-        return Uso;
-    }
-    if (!carregou) {
-        std::fprintf(stderr, "kt772: cannot load the library: %s\n", f.biblioteca().erro().c_str());
-        return Falhou;
-    }
-    if (!f.abre(porta)) return Falhou;
+    if (const int r = abrePorta(); r != 0) return r;
     int resultado = Sucesso;
     for (Pedido& p : pedidos) resultado = std::max(resultado, p.mapa ? f.mapa() : f.chama(p, !manter));
     f.fecha();
