@@ -96,6 +96,9 @@ TEST_F(CommandLine, BadOptionsAndHostileRecordingsAreUsageErrors)
     for (int i = 0; i < 200001; ++i) eventos += "< 0 06\n";
     const std::string longo = Arquivo("longo", "");
     ASSERT_EQ(truncate(longo.c_str(), (16 << 20) + 1), 0);
+    const std::string rastro = "# kt772 trace 1: process 1\n2024-05-02 10:15:00.130 write 2 1b ec |..|\n";
+    std::string leituras = rastro;
+    for (int i = 0; i < 200001; ++i) leituras += "2024-05-02 10:15:00.231 read 101 1 06 |.|\n";
     const std::string fifo = pasta + "/fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
     arquivos.push_back(fifo);
@@ -127,6 +130,14 @@ TEST_F(CommandLine, BadOptionsAndHostileRecordingsAreUsageErrors)
         {{"--replay", Arquivo("hexa", "> 0 1bex\n")}, "line 1: bad hex"},
         {{"--replay", Arquivo("evento", "> 0 1bec\n? 0 06\n")}, "line 2: unknown event"},
         {{"--replay", Arquivo("eventos", "> 0 1bec\n" + eventos)}, "more than 200000 events"},
+        // The library's trace, held to the same bounds: a read's offset past 32 bits once wrapped to 0.
+        {{"--replay", Arquivo("rastro-longe", rastro + "2024-05-02 10:15:00.231 read 4294967346 1 06 |.|\n")},
+         "line 3: read at 4294967346 ms from its write is out of 0 to 1000000"},
+        {{"--replay", Arquivo("rastro-negativo", rastro + "2024-05-02 10:15:00.231 read -5 1 06 |.|\n")},
+         "line 3: read at -5 ms"},
+        {{"--replay", Arquivo("rastro-pausa", rastro + "2024-05-03 10:15:00.231 fail read errno 5 Input/output error\n")},
+         "line 3: pause of 86400051 ms is more than 1000000"},
+        {{"--replay", Arquivo("rastro-eventos", leituras)}, "more than 200000 events"},
         {{"--replay", pasta}, pasta + ": not a regular file"},
         {{"--replay", "/dev/zero"}, "/dev/zero: not a regular file"},
         {{"--replay", fifo}, "fifo: not a regular file"},
