@@ -1,6 +1,7 @@
 """Loading the library, and every call: arguments checked and converted,
 results of -1 turned into exceptions."""
 import ctypes
+import errno
 import operator
 import os
 from typing import Optional, Union
@@ -96,8 +97,17 @@ def _zera_sistema():
         ctypes.set_errno(0)
 
 
+# What a poll that found nothing yet leaves in errno. The library never fails
+# for these (an empty read is no failure, a stalled write is ETIMEDOUT), so
+# after a call that stored its code again they are no reason of the failure.
+_SEM_MOTIVO = {errno.EAGAIN, errno.EWOULDBLOCK, errno.EINTR}
+
+
 def _le_sistema():
-    return ctypes.get_last_error() if WINDOWS else ctypes.get_errno()
+    if WINDOWS:
+        return ctypes.get_last_error()
+    numero = ctypes.get_errno()
+    return 0 if numero in _SEM_MOTIVO else numero
 
 
 def _erro_sistema(funcao, numero, argumentos):

@@ -96,6 +96,21 @@ class Erros(unittest.TestCase):
                         self.fail("the block ran without a port")
                 self.assertEqual(c.exception.funcao, "VEL_AbreSerial")
 
+    def test_tempo_esgotado_duas_vezes_seguidas_traz_o_codigo_nas_duas(self):
+        # A printer that never answers: a pty nobody reads. The second time-out
+        # stores the code the register already holds, and the polls leave EAGAIN.
+        mestre, escravo = os.openpty()
+        try:
+            with kt772.Impressora(os.ttyname(escravo) + ":9600,n,8,1") as imp:
+                for vez in (1, 2):
+                    with self.subTest(vez=vez):
+                        with self.assertRaises(kt772.Kt772Erro) as c:
+                            imp.LeIdent("1")
+                        self.assertEqual(c.exception.codigo, kt772.KT772_ERRO_TEMPO_ESGOTADO)
+        finally:
+            os.close(escravo)
+            os.close(mestre)
+
     def test_argumentos_de_tipo_errado_nao_chegam_a_biblioteca(self):
         imp = kt772.Impressora(CONFIGURACAO)
         for chamada in (lambda: imp.AbreCupomFiscal("12"), lambda: imp.AbreCupomFiscal(1.0),
