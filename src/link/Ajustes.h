@@ -5,8 +5,9 @@
 //   1. environment variables   KT772_RASTRO, KT772_RASTRO_MAXIMO, KT772_COM1 ... KT772_COM256
 //   2. KT772_32.ini in the folder of the loaded library itself:
 //        [rastro]
-//        arquivo = /var/log/kt772/rastro.txt   ; the trace (a relative path is
-//        maximo  = 8388608                     ;   taken from the file's folder)
+//        ; the trace; a relative path is taken from the file's folder
+//        arquivo = /var/log/kt772/rastro.txt
+//        maximo  = 8388608
 //        [portas]
 //        COM3 = /dev/serial/by-id/usb-...
 //
