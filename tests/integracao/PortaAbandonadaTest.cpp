@@ -99,6 +99,27 @@ protected:
         return Espera(Processo([&] { return VEL_AbreSerial(texto.c_str()) == 1 ? Aberta : Recusada; }));
     }
 
+    // A holder of its own that opens the port, says so, and then either exits
+    // without closing or waits for kill -9. False when it could not open.
+    bool Detem(FimDetentor fim)
+    {
+        int aviso[2];
+        if (pipe(aviso) != 0) return false;
+        const std::string texto = configuracao;
+        detentor = Processo([&] {
+            close(aviso[0]);
+            const char aberta = VEL_AbreSerial(texto.c_str()) == 1 ? 'a' : 'r';
+            if (write(aviso[1], &aberta, 1) != 1) return Recusada;
+            if (fim == FimDetentor::SaiSemFechar) return Aberta;  // the port still open
+            for (;;) pause();
+        });
+        close(aviso[1]);
+        char aberta = 0;
+        const bool lida = read(aviso[0], &aberta, 1) == 1;
+        close(aviso[0]);
+        return lida && aberta == 'a';
+    }
+
     int mestre = -1;
     int escravo = -1;
     pid_t detentor = -1;
@@ -108,21 +129,7 @@ protected:
 TEST_P(AbandonedPort, IsReleasedWhenItsHolderDies)
 {
     const CasoDetentor caso = GetParam();
-    int aviso[2];
-    ASSERT_EQ(pipe(aviso), 0);
-    const std::string texto = configuracao;
-    detentor = Processo([&] {
-        close(aviso[0]);
-        const char aberta = VEL_AbreSerial(texto.c_str()) == 1 ? 'a' : 'r';
-        if (write(aviso[1], &aberta, 1) != 1) return Recusada;
-        if (caso.fim == FimDetentor::SaiSemFechar) return Aberta;  // the port still open
-        for (;;) pause();                                          // until kill -9
-    });
-    close(aviso[1]);
-    char aberta = 0;
-    ASSERT_EQ(read(aviso[0], &aberta, 1), 1);
-    close(aviso[0]);
-    ASSERT_EQ(aberta, 'a') << "the holder could not open the port";
+    ASSERT_TRUE(Detem(caso.fim)) << "the holder could not open the port";
 
     if (caso.fim == FimDetentor::Morto) {
         // Exclusive while the holder lives.
@@ -134,9 +141,9 @@ TEST_P(AbandonedPort, IsReleasedWhenItsHolderDies)
     }
     detentor = -1;
 
-    // Free again for the next one, and exclusive again in its hands.
-    EXPECT_EQ(OutroAbre(), Aberta);
-    EXPECT_EQ(OutroAbre(), Aberta);
+    // Free again for the next holder, and exclusive again in its hands.
+    ASSERT_TRUE(Detem(FimDetentor::Morto)) << "the port stayed refused after its holder died";
+    EXPECT_EQ(OutroAbre(), Recusada) << "the new holder does not have the port to itself";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AbandonedPort,
