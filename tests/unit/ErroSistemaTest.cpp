@@ -148,6 +148,15 @@ TEST_F(PortMap, TheTextKeepsItsThirtyCharacterRule)
     EXPECT_EQ(porta.nomesAbertos(), std::vector<std::string>{"/dev/mapped"});
     EXPECT_EQ(VEL_AbreSerial(":"), -1);
     EXPECT_EQ(VEL_Erro(), KT772_ERRO_SEM_NOME_PORTA);
+    // The 29 and 30 count the application's text, not the mapped path: the
+    // settings past character 30 are not read, and a name that starts at
+    // character 28 is cut to two letters and so is no longer COM3.
+    const std::string longo = std::string(15, ':') + "COM3:9600,n,8,1" + ",e";
+    ASSERT_EQ(VEL_AbreSerial(longo.c_str()), 1) << "read past character 30";
+    EXPECT_EQ(porta.nomesAbertos().back(), "/dev/mapped");
+    EXPECT_EQ(porta.textosModo().back(), longo.substr(0, 30));
+    ASSERT_EQ(VEL_AbreSerial((std::string(27, ':') + "COM3:9600,n,8,1").c_str()), 1);
+    EXPECT_EQ(porta.nomesAbertos().back(), "CO");
 }
 
 } // namespace
