@@ -123,8 +123,8 @@ def kt772(*argumentos):
 try:
     # ---- the virtual printer with its page ----
     erros = open(os.path.join(pasta, "emu.err"), "w+")
-    processos.append(subprocess.Popen([emulador, "--link", link, "--http", "0"], stdout=subprocess.DEVNULL,
-                                      stderr=erros))
+    processos.append(subprocess.Popen([emulador, "--link", link, "--http", "0", "--clock-stopped"],
+                                      stdout=subprocess.DEVNULL, stderr=erros))
     endereco = espera(lambda: re.search(r"the live page: (http://\S+)", open(erros.name).read()))
     if not endereco:
         raise SystemExit("kt772-emu printed no page address: " + open(erros.name).read())
@@ -232,6 +232,12 @@ try:
     taxas = dom("Array.from(document.querySelectorAll('#aliquotas tbody tr')).map(tr => tr.cells[2].textContent)")
     confere("18,00%" in taxas and "05,00%" in taxas, "the tax rates loaded (%s)" % taxas)
     confere(texto("documento") == "none" and texto("firmware") == "1.20", "no document open, firmware 1.20")
+    # The printer's clock is stopped: ninety seconds later the page must still show its time.
+    relogio = texto("relogio")
+    adiante = dom("(() => { const n = Date.now; Date.now = () => n() + 90000;"
+                  " try { return relogioTexto(); } finally { Date.now = n; } })()")
+    confere(re.match(r"\d\d/\d\d/\d\d \d\d:\d\d:\d\d", relogio) and adiante == relogio,
+            "the printer's stopped clock stays stopped on the page (%s, then %s)" % (relogio, adiante))
     proprietario = dom("document.getElementById('proprietarios').innerText")
     confere("PADARIA PAO DOURADO LTDA" in proprietario, "the fiscal memory's owner record")
 

@@ -145,6 +145,7 @@ public:
     const std::string& configuracao() const { return configuracao_; }
     const std::string& moeda() const { return moeda_; }
     bool horarioVerao() const { return verao_; }
+    bool relogioParado() const { return parado_.has_value(); }
     const std::string& dataFiscal() const { return dataFiscal_; }
     const std::string& dataUltimaZ() const { return dataUltimaZ_; }
     const std::string& dataInicioMF() const { return dataInicioMF_; }

@@ -129,6 +129,7 @@ std::string EstadoJson(const EstadoImpressora& e)
     o.texto("numero", e.numero());
     o.texto("relogio", e.agora());
     o.booleano("verao", e.horarioVerao());
+    o.booleano("relogioParado", e.relogioParado());
     o.texto("documento", NomeDocumento(e.documento()));
     o.texto("fase", e.documento() == Documento::Nenhum ? "" : NomeFase(e.fase()));
     {

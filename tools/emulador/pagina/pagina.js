@@ -64,14 +64,18 @@ function imprime(bloco) {
 }
 
 // ---- the state ----
-let relogioBase = null;   // [the printer's time in ms, when it came]
+// The printer's time in ms and when it came; between updates the page runs it
+// on, unless the printer's clock is stopped.
+let relogioBase = null;   // {ms, chegada, parado, verao}
 
 function relogioTexto() {
   if (!relogioBase) return "–";
-  const t = new Date(relogioBase[0] + (Date.now() - relogioBase[1]));
+  const b = relogioBase;
+  const t = new Date(b.ms + (b.parado ? 0 : Date.now() - b.chegada));
   const d = (n) => String(n).padStart(2, "0");
   return d(t.getUTCDate()) + "/" + d(t.getUTCMonth() + 1) + "/" + d(t.getUTCFullYear() % 100) + " " +
-         d(t.getUTCHours()) + ":" + d(t.getUTCMinutes()) + ":" + d(t.getUTCSeconds());
+         d(t.getUTCHours()) + ":" + d(t.getUTCMinutes()) + ":" + d(t.getUTCSeconds()) +
+         (b.verao ? " (summer time)" : "");
 }
 
 function mostraEstado(e) {
@@ -81,9 +85,10 @@ function mostraEstado(e) {
   $("firmware").textContent = e.firmware;
   $("numero").textContent = e.numero;
   const r = e.relogio;
-  relogioBase = [Date.UTC(2000 + +r.slice(4, 6), +r.slice(2, 4) - 1, +r.slice(0, 2), +r.slice(6, 8), +r.slice(8, 10),
-                          +r.slice(10, 12)), Date.now()];
-  $("relogio").textContent = relogioTexto() + (e.verao ? " (summer time)" : "");
+  relogioBase = {ms: Date.UTC(2000 + +r.slice(4, 6), +r.slice(2, 4) - 1, +r.slice(0, 2), +r.slice(6, 8),
+                              +r.slice(8, 10), +r.slice(10, 12)),
+                 chegada: Date.now(), parado: e.relogioParado, verao: e.verao};
+  $("relogio").textContent = relogioTexto();
   preencheTabela("itens", e.itens, (tr, i) => {
     if (i.cancelado) tr.className = "cancelado";
     celula(tr, String(i.numero).padStart(3, "0"));
