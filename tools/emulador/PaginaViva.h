@@ -52,6 +52,7 @@ public:
     void encerra();
 
 private:
+    friend struct CanalEmTeste;   // holds the lock as a web thread would
     void entrega(std::vector<MensagemPtr>& novas);   // with the lock held
 
     const std::size_t capacidade_, capacidadeBobina_, capacidadeQuadros_;

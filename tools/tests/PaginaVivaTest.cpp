@@ -4,6 +4,9 @@
 // armed and removed before the next frame).
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 #include <string>
 #include <vector>
 
@@ -16,6 +19,12 @@
 
 using namespace kt772emu;
 using namespace kt772emu::teste;
+
+namespace kt772emu {
+struct CanalEmTeste {
+    static std::mutex& trava(Canal& c) { return c.m_; }
+};
+} // namespace kt772emu
 
 namespace {
 
@@ -321,6 +330,43 @@ TEST(LivePageChannel, BoundedRingAReaderLeftBehindStartsAgainFromASnapshot)
 
     canal.encerra();
     EXPECT_FALSE(canal.espera(11, std::chrono::milliseconds(1000), m, perdeu));
+}
+
+// A web thread inside the channel (a page being sent its snapshot) must not
+// hold up the printer: the serial side publishes on, and what it could not
+// hand over goes at its next try, bounded like the ring.
+TEST(LivePageChannel, SerialSideGoesOnWhileAWebThreadHoldsTheLock)
+{
+    Canal canal(4);
+    std::promise<void> dentro, sai;
+    std::thread web([&] {
+        std::lock_guard<std::mutex> l(CanalEmTeste::trava(canal));
+        dentro.set_value();
+        sai.get_future().wait();
+    });
+    dentro.get_future().wait();
+    auto serial = std::async(std::launch::async, [&] {
+        for (int i = 1; i <= 6; ++i) canal.publica("quadro", std::to_string(i));
+        canal.solta();
+    });
+    // Only a guard against a hang: the serial side returns at once or never.
+    const auto estado = serial.wait_for(std::chrono::seconds(10));
+    sai.set_value();
+    web.join();
+    ASSERT_EQ(estado, std::future_status::ready) << "the serial side waited for the web side";
+
+    std::vector<MensagemPtr> m;
+    bool perdeu = false;
+    ASSERT_TRUE(canal.espera(0, std::chrono::milliseconds(0), m, perdeu));
+    EXPECT_TRUE(m.empty()) << "handed over while the web side held the lock";
+    canal.solta();
+    ASSERT_TRUE(canal.espera(0, std::chrono::milliseconds(0), m, perdeu));
+    EXPECT_TRUE(perdeu) << "the two oldest were dropped, and a reader from the start must know";
+    ASSERT_TRUE(canal.espera(2, std::chrono::milliseconds(0), m, perdeu));
+    EXPECT_FALSE(perdeu);
+    ASSERT_EQ(m.size(), 4u);
+    EXPECT_EQ(m.front()->dados, "3");
+    EXPECT_EQ(m.back()->dados, "6");
 }
 
 } // namespace
