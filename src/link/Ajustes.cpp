@@ -32,8 +32,10 @@ bool CaminhoAbsoluto(const std::string& c)
 }
 
 // Whole files up to this size are read; a larger one is no settings file.
-constexpr long MaximoArquivoAjustes = 1 << 20;
+constexpr std::size_t MaximoArquivoAjustes = 1 << 20;
 
+// Reads at most one byte past the limit, so that MontaAjustes can tell a
+// file too large without holding all of it.
 bool LeArquivoTexto(const std::string& caminho, std::string& texto)
 {
     std::FILE* f = std::fopen(caminho.c_str(), "rb");
@@ -41,16 +43,8 @@ bool LeArquivoTexto(const std::string& caminho, std::string& texto)
     std::string t;
     char buffer[4096];
     std::size_t n;
-    bool cabe = true;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
-        if (t.size() + n > static_cast<std::size_t>(MaximoArquivoAjustes)) {
-            cabe = false;
-            break;
-        }
-        t.append(buffer, n);
-    }
+    while (t.size() <= MaximoArquivoAjustes && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0) t.append(buffer, n);
     std::fclose(f);
-    if (!cabe) return false;
     texto = std::move(t);
     return true;
 }
@@ -73,7 +67,11 @@ Ajustes MontaAjustes(const FontesAjustes& fontes)
     std::string texto;
     if (!fontes.pastaIni.empty() && fontes.leArquivo) {
         const std::string caminho = fontes.pastaIni + NomeArquivoAjustes;
-        if (fontes.leArquivo(caminho, texto)) {
+        if (!fontes.leArquivo(caminho, texto)) {
+            // none: normal
+        } else if (texto.size() > MaximoArquivoAjustes) {
+            a.ignorados.push_back(std::string(NomeArquivoAjustes) + ": larger than 1 MiB, not read");
+        } else {
             a.arquivoLido = caminho;
             ini = InterpretaIni(texto);
             for (const LinhaIgnorada& l : ini.ignoradas) {

@@ -191,6 +191,23 @@ TEST(Settings, UnusableValuesAreSkippedAndNamed)
                            }));
 }
 
+TEST(Settings, FileOverOneMebibyteIsNotReadAndIsNamed)
+{
+    const std::string entradas = "[portas]\nCOM3=/dev/grande\n";
+    std::string noLimite = entradas + std::string((1u << 20) - entradas.size(), '\n');
+    const Ajustes lido = Fontes{{}, noLimite.c_str()}.monta();
+    EXPECT_EQ(lido.arquivoLido, "/opt/pdv/KT772_32.ini");
+    ASSERT_NE(lido.porta(3), nullptr);
+    EXPECT_TRUE(lido.ignorados.empty());
+
+    noLimite += '\n';
+    const Ajustes grande = Fontes{{{"KT772_RASTRO", "/env/t"}}, noLimite.c_str()}.monta();
+    EXPECT_EQ(grande.arquivoLido, "");
+    EXPECT_EQ(grande.porta(3), nullptr);
+    EXPECT_EQ(grande.arquivoRastro, "/env/t") << "the variables still count";
+    EXPECT_EQ(grande.ignorados, std::vector<std::string>{"KT772_32.ini: larger than 1 MiB, not read"});
+}
+
 TEST(Settings, ZeroOrHugeMaximumKeepsTheDefault)
 {
     EXPECT_EQ(Monta({{"KT772_RASTRO_MAXIMO", "0"}}).maximoRastro, MaximoRastroPadrao);
