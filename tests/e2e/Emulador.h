@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <climits>
@@ -45,9 +46,12 @@ public:
         if (posix_spawn(&pid_, argv[0], &acoes, nullptr, argv.data(), environ) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&acoes);
         // Up to 10 s: under valgrind on a busy machine the printer takes seconds to start.
+        // A printer serving a device makes no link: it is up once it says so.
+        const bool dispositivo = std::find(opcoes.begin(), opcoes.end(), "--device") != opcoes.end();
         for (int i = 0; i < 500 && pid_ > 0; ++i) {
             struct stat s;
-            if (lstat(link_.c_str(), &s) == 0) return;
+            if (!dispositivo && lstat(link_.c_str(), &s) == 0) return;
+            if (dispositivo && registro().find(", serving ") != std::string::npos) return;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }

@@ -1,6 +1,8 @@
 // The library against the virtual printer: whole documents, reports, queries
 // and the summary map, through the real POSIX backend.
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
 
@@ -194,8 +196,7 @@ TEST(Device, ServesAnExistingLine)
     cfmakeraw(&t);
     tcsetattr(mestre, TCSANOW, &t);
     Emulador e(LinkUnico(3), {"--device", escravo});
-    // No pseudo-terminal of its own: the link is never made. Give it a moment to open the device.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_NE(e.registro().find(", serving "), std::string::npos) << e.registro();
     const uint8_t quadro[] = {0x1B, 0xC7};
     ASSERT_EQ(write(mestre, quadro, 2), 2);
     std::string resposta;
@@ -208,6 +209,65 @@ TEST(Device, ServesAnExistingLine)
         }
     }
     EXPECT_EQ(resposta, "\x06" "1.20\r");
+    e.para();
+    close(mestre);
+}
+
+// A host that writes and never reads: past its limit of replies waiting for
+// the line the printer stops reading, so the host's writes block instead of the
+// printer's memory growing; once the host has read, the printer answers again.
+TEST(Device, HostThatNeverReadsIsHeldBackAndServedAgainOnceItReads)
+{
+    const int mestre = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(mestre, 0);
+    ASSERT_EQ(grantpt(mestre), 0);
+    ASSERT_EQ(unlockpt(mestre), 0);
+    const std::string escravo = ptsname(mestre);
+    termios t{};
+    tcgetattr(mestre, &t);
+    cfmakeraw(&t);
+    tcsetattr(mestre, TCSANOW, &t);
+    Emulador e(LinkUnico(3), {"--device", escravo, "--delay", "0"});
+    ASSERT_NE(e.registro().find(", serving "), std::string::npos) << e.registro();
+    // A pause tells a printer that stopped reading from a slow one.
+    if (!e.semFerramenta()) GTEST_SKIP() << "the printer runs under a tool";
+
+    // 2 bytes in, 6 out ("\x06" "1.20\r"): without a limit, 2 MiB of frames go in.
+    const uint8_t quadro[] = {0x1B, 0xC7};
+    std::vector<uint8_t> quadros;
+    for (int i = 0; i < 2048; ++i) quadros.insert(quadros.end(), quadro, quadro + 2);
+    constexpr std::size_t Teto = 2u << 20;
+    std::size_t escritos = 0;
+    while (escritos < Teto) {
+        // Goes on from where a short write stopped, so the frames stay whole.
+        const std::size_t de = escritos % quadros.size();
+        const ssize_t n = write(mestre, quadros.data() + de, quadros.size() - de);
+        if (n > 0) {
+            escritos += std::size_t(n);
+            continue;
+        }
+        ASSERT_TRUE(n < 0 && errno == EAGAIN) << n << " " << std::strerror(errno);
+        pollfd p{mestre, POLLOUT, 0};
+        if (poll(&p, 1, 1500) == 0) break;   // the printer has stopped reading
+    }
+    EXPECT_LT(escritos, Teto) << "the printer kept reading a host that never reads";
+
+    // What the backlog was answered with depends on where the line paused
+    // (a frame cut short is noise to the printer); all of it is read here.
+    const auto le = [&](int ociososMaximo, std::size_t bastam) {
+        std::string r;
+        for (int ociosos = 0; ociosos < ociososMaximo && r.size() < bastam;) {
+            pollfd p{mestre, POLLIN, 0};
+            char b[65536];
+            const ssize_t n = poll(&p, 1, 100) > 0 ? read(mestre, b, sizeof b) : 0;
+            if (n > 0) r.append(b, std::size_t(n)), ociosos = 0;
+            else ++ociosos;
+        }
+        return r;
+    };
+    EXPECT_FALSE(le(10, SIZE_MAX).empty());
+    ASSERT_EQ(write(mestre, quadro, sizeof quadro), 2);
+    EXPECT_EQ(le(20, 6), "\x06" "1.20\r") << "not answered after the backlog";
     e.para();
     close(mestre);
 }
