@@ -1,6 +1,7 @@
 // kt772-emu's command line: every bad option and every hostile recording is
 // refused before anything is served, with a message naming it and the usage
-// status; --version and --help end well.
+// status; a line that cannot be opened is status 1; --version and --help end
+// well.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -162,3 +163,24 @@ TEST_F(CommandLine, VersionAndHelpEndWell)
     EXPECT_EQ(h.estado, 0);
     EXPECT_NE(h.saida.find("--replay"), std::string::npos);
 }
+
+TEST_F(CommandLine, ALineThatCannotBeOpenedIsStatusOne)
+{
+    struct Caso {
+        std::vector<std::string> args;
+        std::string erros;
+    };
+    const Caso casos[] = {
+        {{"--device", "/nonexistent/tty"}, "kt772-emu: /nonexistent/tty: No such file or directory\n"},
+        {{"--device", "/dev/null"}, "kt772-emu: /dev/null: not a serial line\n"},
+        {{"--link", pasta + "/nenhuma/kt772"}, "kt772-emu: link " + pasta + "/nenhuma/kt772: No such file or directory\n"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.args.back());
+        const Saida s = Executa(caso.args);
+        EXPECT_EQ(s.estado, 1) << s.erros;
+        EXPECT_EQ(s.erros, caso.erros);
+        EXPECT_EQ(s.saida, "");
+    }
+}
+
