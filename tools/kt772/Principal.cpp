@@ -416,7 +416,8 @@ int main(int argc, char** argv)
                  "byte goes only in a buffer with a count after it, or as a character.\n"
                  "A buffer parameter is supplied by the tool.\n"
                  "Exit status: 0 every call succeeded, 1 a call returned -1 (or the library or the port\n"
-                 "could not be opened), 2 a usage error (nothing was sent)."};
+                 "could not be opened), 2 a usage error (nothing was sent); typed at a terminal, 2 means\n"
+                 "a line was refused (it sent nothing), while the other lines ran."};
     std::string porta, arquivo, caminho;
     std::vector<std::string> resto;
     bool manter = false, versao = false;
