@@ -138,6 +138,14 @@ TEST(ToolArguments, EachBadFormIsAUsageErrorNamingItsArgument)
         {"Envia 'A\\x4' 1 1", "(quadro): bad escape '\\x4': \\x takes two hexadecimal digits\n"},
         {"Envia 'A\\q' 1 1", "(quadro): bad escape '\\q' (the escapes are \\n \\r \\t \\\\ \\0 and \\xHH)\n"},
         {"Envia 'A\\' 1 1", "(quadro): bad escape '\\' (the escapes are"},
+        // The library ends a text at a NUL: one goes only in a buffer with a count after it, or as a character.
+        {"LinhaX 'A\\0B' 1",
+         "kt772: VEL_LinhaX argument 1 (linha): byte 2 is a NUL, where the library would end the text (only a buffer "
+         "with a count after it holds one)\n"},
+        {"LinhaX 'AB\\x00' 1", "(linha): byte 3 is a NUL, where"},
+        {"ChqTexto 'A\\0' 255 0", "VEL_ChqTexto argument 1 (texto): byte 2 is a NUL"},   // a terminator is no count
+        {"sLinhaX '\\0' 1", "kt772: VEL_sLinhaX argument 1 (linha): byte 1 is a NUL"},
+        {"sEnvia AB '2\\0' 0", "VEL_sEnvia argument 2 (comprimento): byte 2 is a NUL"},
         // Texts are UTF-8 and must have a byte in the printer's code page.
         {"Envia 'Añ' 2 0", "kt772: VEL_Envia argument 1 (quadro): U+00F1 has no printer byte at byte 2 (give the printer's byte as \\xHH, or pass --bytes)\n"},
         {"LinhaX \"$(printf 'A\\377')\" 1", "kt772: VEL_LinhaX argument 1 (linha): invalid UTF-8 at byte 2 (give"},
@@ -171,6 +179,9 @@ TEST(ToolArguments, GoodFormsReachThePortAndSayWhyItDidNotOpen)
         "ChqTexto x 255 0",
         "ChqCarregaBancos '' 0 0",
         "LeIdent '\\0'",
+        "ChqCarregaBancos 'A\\0' 2 0",
+        "sEnvia 'A\\x00B' 3 0",
+        "sLeIdent '\\0'",           // a twin takes the text's first byte: 0
         "LeIdent 'Ç'",              // one byte in the printer's code page
         "sEnvia AB ' 2' 0",         // a twin's texts go as typed
         "sLeIdent 10",
@@ -197,13 +208,17 @@ TEST(ToolArguments, UsageStatusAndVersion)
 TEST(ToolArguments, ABadLineInABatchSendsNothingAndIsNamedByItsNumber)
 {
     const std::string arquivo = "/tmp/kt" + std::to_string(getpid()) + ".lote";
-    std::ofstream(arquivo) << "# the printer's first call\nLeVersao 1\n\n  # it's indented\nEnvia AB 3 1\nLeIdent 'x\nLeVersao 1\n";
+    // Line 8 holds a NUL byte as it is, not as an escape.
+    std::ofstream(arquivo) << "# the printer's first call\nLeVersao 1\n\n  # it's indented\nEnvia AB 3 1\nLeIdent 'x\nLeVersao 1\n"
+                           << std::string("LinhaX A\0B 1\n", 13);
     const Saida s = Executa(SemPorta + std::string("-f ") + arquivo);
     unlink(arquivo.c_str());
     EXPECT_EQ(s.status, 2) << s.texto;
     EXPECT_EQ(s.texto, "kt772: " + arquivo +
                            ":5: VEL_Envia argument 2 (comprimento): '3' is out of range 0 to 2, the bytes of quadro\n"
-                           "kt772: " + arquivo + ":6: a quote is not closed\n");
+                           "kt772: " + arquivo + ":6: a quote is not closed\n"
+                           "kt772: " + arquivo + ":8: VEL_LinhaX argument 1 (linha): byte 2 is a NUL, where the library "
+                           "would end the text (only a buffer with a count after it holds one)\n");
     const Saida entrada = Executa(SemPorta, "LeVersao 1\nLeVersao 2x\n");
     EXPECT_EQ(entrada.status, 2) << entrada.texto;
     EXPECT_EQ(entrada.texto, "kt772: <stdin>:2: VEL_LeVersao argument 1 (ModoResposta): '2x' is not one character\n");

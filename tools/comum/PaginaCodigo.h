@@ -8,7 +8,7 @@
 // - The accented letters of the printer's accent table (printer bytes 0xA0 to
 //   0xDF; À is 0xA1, Ç 0xA6, Ú 0xB7, ç 0xC6 ...) map to their byte and back.
 // - Where that table gives a plain ASCII character for a printer byte (0xAF
-//   reads as 'N', 0xB5 as 'O', 0xBD as an apostrophe, ten bytes as a blank),
+//   reads as 'N', 0xB5 as 'O', 0xBD as an apostrophe, twelve bytes as a blank),
 //   the character is sent as its ASCII byte and the printer byte only decodes
 //   to it: ASCII text must reach the printer exactly as written, and what the
 //   printer prints at those bytes is not known from the table.

@@ -103,7 +103,10 @@ int main(int argc, char** argv)
     argv = argumentos.argv();
     CLI::App app{"kt772-emu: a virtual KT772 fiscal printer.\n"
                  "Serves a new pseudo-terminal (its path is printed on the first line of standard output)\n"
-                 "or an existing serial device, answers every frame of the library, and prints the paper tape."};
+                 "or an existing serial device, answers every frame of the library, and prints the paper tape.\n"
+                 "Exit status: 0 stopped by SIGINT or SIGTERM; 1 the line could not be opened, or failed while\n"
+                 "served; 2 a bad option, value or file, or an --http address that cannot be listened on\n"
+                 "(nothing was served)."};
     std::string dispositivo, link, versao = "1.20", numero = "0001", relogio, bobina, registro, reproducao;
     std::string baudTexto = "9600", atrasoTexto = "20", intervaloTexto = "250", http;
     std::vector<std::string> cliche, falhas;
@@ -192,11 +195,20 @@ int main(int argc, char** argv)
         if (!reprodutor->carrega(reproducao, erro)) return uso("--replay " + erro);
     }
 
+    Observador* observador = nullptr;
 #ifdef KT772_PAGINA_VIVA
-    EnderecoHttp enderecoHttp;
+    // Bound before the line is made: an address that cannot be listened on
+    // ends the start like any bad option, before the line's path is printed.
+    Canal canal;
+    PaginaViva pagina(canal);
+    ServidorPagina servidor(canal, pagina);
     if (!http.empty()) {
+        EnderecoHttp enderecoHttp;
         std::string erro;
         if (!LeEnderecoHttp(http, enderecoHttp, erro)) return uso("--http " + http + ": " + erro);
+        pagina.inicio(estado, plano);
+        if (!servidor.inicia(enderecoHttp, erro)) return uso("--http " + http + ": " + erro);
+        observador = &pagina;
     }
 #else
     if (!http.empty()) return uso("--http: this kt772-emu was built without the live page (cpp-httplib)");
@@ -223,19 +235,10 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     std::fprintf(stderr, "kt772-emu: firmware %s, serving %s%s%s\n", versao.c_str(), porta.caminho().c_str(),
                  link.empty() ? "" : " as ", link.c_str());
-    Rastro r(rastro ? stderr : nullptr);
-    Observador* observador = nullptr;
 #ifdef KT772_PAGINA_VIVA
-    Canal canal;
-    PaginaViva pagina(canal);
-    ServidorPagina servidor(canal, pagina);
-    if (!http.empty()) {
-        pagina.inicio(estado, plano);
-        if (!servidor.inicia(enderecoHttp, erro)) return uso("--http " + http + ": " + erro);
-        std::fprintf(stderr, "kt772-emu: the live page: %s\n", servidor.endereco().c_str());
-        observador = &pagina;
-    }
+    if (!http.empty()) std::fprintf(stderr, "kt772-emu: the live page: %s\n", servidor.endereco().c_str());
 #endif
+    Rastro r(rastro ? stderr : nullptr);
     Sessao sessao({estado, respostas, plano, papel, r, gravador.get(), reprodutor.get(), observador}, Milissegundos());
     return Serve(porta, sessao);
 }

@@ -106,6 +106,12 @@ int64_t LeituraGemeo(const std::string& t)
     return negativo ? -v : v;
 }
 
+// The parameter at i is a count of the bytes of the one before it.
+bool ContaOAnterior(const char* tipos, std::size_t i)
+{
+    return (tipos[i] == 'N' || tipos[i] == 'U') && i > 0 && (tipos[i - 1] == 'T' || tipos[i - 1] == 'D');
+}
+
 } // namespace
 
 std::string LeArgumentos(const Exportacao& e, const std::vector<std::string>& textos, const Leitura& l,
@@ -123,7 +129,7 @@ std::string LeArgumentos(const Exportacao& e, const std::vector<std::string>& te
                                  (i < d.parametros.size() ? " (" + d.parametros[i] + ")" : "");
         std::string erro;
         // A count just after a buffer may not pass its end: the library reads that many bytes of it.
-        const bool contagem = (tipo == 'N' || tipo == 'U') && i > 0 && (e.tipos[i - 1] == 'T' || e.tipos[i - 1] == 'D');
+        const bool contagem = ContaOAnterior(e.tipos, i);
         const int64_t limite = !contagem ? 0
                              : e.tipos[i - 1] == 'D' ? int64_t(TamanhoSaida)
                                                      : int64_t(a.valores[k - 1].bytes.size());
@@ -140,6 +146,12 @@ std::string LeArgumentos(const Exportacao& e, const std::vector<std::string>& te
         } else if (!LeTexto(t, l, v.bytes, erro)) {
             return nome + ": " + erro;
         }
+        // The library reads a text up to its first NUL: only a buffer whose count follows it, or a
+        // character (whose byte 0 is the NUL itself), may hold one.
+        if (const std::size_t nulo = v.bytes.find('\0');
+            nulo != std::string::npos && tipo != 'C' && !ContaOAnterior(e.tipos, i + 1))
+            return nome + ": byte " + std::to_string(nulo + 1) +
+                   " is a NUL, where the library would end the text (only a buffer with a count after it holds one)";
         if (!e.gemeo && tipo == 'C' && v.bytes.size() != 1)
             return nome + ": '" + t + "' is not one character" + (t.empty() ? " (\\0 gives the byte 0)" : "");
         if (e.gemeo && contagem) {

@@ -12,7 +12,9 @@ namespace kt772cli {
 
 // Texts are UTF-8, sent in the printer's code page; a character it lacks is
 // refused. Backslash escapes (\n \r \t \\ \0 and \xHH) give their byte as
-// it is; any other backslash is refused.
+// it is; any other backslash is refused. A NUL byte is refused except in a
+// buffer whose count follows it and in a character: the library ends a text
+// there.
 struct Leitura {
     bool bytes = false;   // --bytes: texts pass as typed, not encoded for the printer
 };

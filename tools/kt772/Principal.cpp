@@ -412,10 +412,12 @@ int main(int argc, char** argv)
                  "  kt772 errors                     every error code, its name and meaning\n"
                  "  kt772 rastro FILE                the library's trace FILE as a readable timeline\n\n"
                  "Numbers are decimal. Texts are UTF-8, sent in the printer's code page (--bytes: as\n"
-                 "typed); they take \\n, \\r, \\t, \\\\, \\0 and \\xHH, whose byte goes as it is.\n"
+                 "typed); they take \\n, \\r, \\t, \\\\, \\0 and \\xHH, whose byte goes as it is. A NUL\n"
+                 "byte goes only in a buffer with a count after it, or as a character.\n"
                  "A buffer parameter is supplied by the tool.\n"
                  "Exit status: 0 every call succeeded, 1 a call returned -1 (or the library or the port\n"
-                 "could not be opened), 2 a usage error (nothing was sent)."};
+                 "could not be opened), 2 a usage error (nothing was sent); typed at a terminal, 2 means\n"
+                 "a line was refused (it sent nothing), while the other lines ran."};
     std::string porta, arquivo, caminho;
     std::vector<std::string> resto;
     bool manter = false, versao = false;

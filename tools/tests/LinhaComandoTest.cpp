@@ -1,15 +1,19 @@
-// kt772-emu's command line: every bad option and every hostile recording is
-// refused before anything is served, with a message naming it and the usage
-// status; --version and --help end well.
+// kt772-emu's command line: every bad option, every hostile recording and an
+// --http port in use are refused before anything is served, with a message
+// naming it and the usage status; a line that cannot be opened is status 1;
+// --version and --help end well.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
 #include <sstream>
+#include <netinet/in.h>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -161,4 +165,49 @@ TEST_F(CommandLine, VersionAndHelpEndWell)
     const Saida h = Executa({"--help"});
     EXPECT_EQ(h.estado, 0);
     EXPECT_NE(h.saida.find("--replay"), std::string::npos);
+}
+
+TEST_F(CommandLine, ALineThatCannotBeOpenedIsStatusOne)
+{
+    struct Caso {
+        std::vector<std::string> args;
+        std::string erros;
+    };
+    const Caso casos[] = {
+        {{"--device", "/nonexistent/tty"}, "kt772-emu: /nonexistent/tty: No such file or directory\n"},
+        {{"--device", "/dev/null"}, "kt772-emu: /dev/null: not a serial line\n"},
+        {{"--link", pasta + "/nenhuma/kt772"}, "kt772-emu: link " + pasta + "/nenhuma/kt772: No such file or directory\n"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.args.back());
+        const Saida s = Executa(caso.args);
+        EXPECT_EQ(s.estado, 1) << s.erros;
+        EXPECT_EQ(s.erros, caso.erros);
+        EXPECT_EQ(s.saida, "");
+    }
+}
+
+// The page's port is bound before the line is made: one another program holds
+// ends the start as a bad option does, and no line's path is printed.
+TEST_F(CommandLine, HttpPortInUseIsAUsageErrorBeforeTheLinesPath)
+{
+#ifndef KT772_EMULADOR_HTTP
+    GTEST_SKIP() << "kt772-emu is built without --http";
+#else
+    const int ouvinte = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(ouvinte, 0);
+    sockaddr_in endereco{};
+    endereco.sin_family = AF_INET;
+    endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t tamanho = sizeof endereco;
+    ASSERT_EQ(bind(ouvinte, reinterpret_cast<sockaddr*>(&endereco), tamanho), 0);
+    ASSERT_EQ(listen(ouvinte, 1), 0);
+    ASSERT_EQ(getsockname(ouvinte, reinterpret_cast<sockaddr*>(&endereco), &tamanho), 0);
+    const std::string porta = std::to_string(ntohs(endereco.sin_port));
+    const Saida s = Executa({"--http", porta});
+    close(ouvinte);
+    EXPECT_EQ(s.estado, 2) << s.erros;
+    EXPECT_EQ(s.erros, "kt772-emu: --http " + porta + ": cannot listen on 127.0.0.1:" + porta + "\n");
+    EXPECT_EQ(s.saida, "");
+#endif
 }
