@@ -59,19 +59,29 @@ fi
 
 if quer fuzz; then
   segundos=${SEGUNDOS_FUZZ:-20}
+  # All targets at once: the run takes the time of one, whatever the cores.
+  declare -A pids novos
   for alvo in build-asan/fuzz/fuzz_*; do
     [ -x "$alvo" ] || continue
     nome=$(basename "$alvo")
     corpus=fuzz/corpus/${nome#fuzz_}
     echo "== $nome: ${segundos} s over $corpus"
     # New inputs go to a scratch folder: the corpus in the repo stays as it is.
-    novos=$(mktemp -d)
+    novos[$nome]=$(mktemp -d)
     "$alvo" -max_total_time="$segundos" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix="build-asan/fuzz/$nome-" "$novos" "$corpus" 2>"build-asan/fuzz/$nome.log" || {
-      tail -n 60 "build-asan/fuzz/$nome.log"; rm -rf "$novos"; exit 1; }
-    grep -E '^stat::number_of_executed_units|^Done' "build-asan/fuzz/$nome.log" || true
-    rm -rf "$novos"
+      -artifact_prefix="build-asan/fuzz/$nome-" "${novos[$nome]}" "$corpus" 2>"build-asan/fuzz/$nome.log" &
+    pids[$nome]=$!
   done
+  falhou=0
+  for nome in "${!pids[@]}"; do
+    if wait "${pids[$nome]}"; then
+      echo "$nome: $(grep -E '^stat::number_of_executed_units' "build-asan/fuzz/$nome.log" || true)"
+    else
+      echo "---- $nome failed"; tail -n 60 "build-asan/fuzz/$nome.log"; falhou=1
+    fi
+    rm -rf "${novos[$nome]}"
+  done
+  [ "$falhou" -eq 0 ] || exit 1
 fi
 
 if quer valgrind; then
