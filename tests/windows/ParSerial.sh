@@ -3,7 +3,8 @@
 # which the prefix maps to COM7 and COM8 (PreparaPrefixo.sh). kt772-emu.exe
 # serves COM8 in one Wine process; kt772.exe and KT772_32.dll call it on COM7
 # from another.
-#   0. The pseudo-terminal and --link are refused as Linux-only.
+#   0. The pseudo-terminal and --link are refused as Linux-only; the help
+#      speaks of COM ports.
 #   1. The demo's session and the summary map: the tape, the calls' output and
 #      the map are those the Linux tools print for the same firmware, header
 #      and clock, line for line; the trace and the recording are written.
@@ -30,6 +31,14 @@ for pedido in "--link kt772" "--device COM8 --link kt772" "--tape -"; do
   [ "$r" -eq 2 ] && grep -q 'Linux-only' "$dir/uso.out" ||
     falha "kt772-emu.exe $pedido: status $r, not 2 with the reason: $(cat "$dir/uso.out")"
 done
+
+# The help speaks of Windows' ports and files, not of the Linux ones.
+(cd "$dir" && "$wine" "$emu_win" --help >ajuda-emu.out 2>&1) || true
+grep -q 'Serves a COM port' "$dir/ajuda-emu.out" && ! grep -Eq '/dev/|SIGINT|Serves a new pseudo-terminal' "$dir/ajuda-emu.out" ||
+  falha "kt772-emu.exe --help speaks of Linux: $(cat "$dir/ajuda-emu.out")"
+(cd "$dir" && "$wine" "$cli_win" --help >ajuda-cli.out 2>&1) || true
+grep -q 'COM7:9600' "$dir/ajuda-cli.out" && ! grep -Eq '/dev/|libKT772_32\.so' "$dir/ajuda-cli.out" ||
+  falha "kt772.exe --help speaks of Linux: $(cat "$dir/ajuda-cli.out")"
 
 # ---- 1. The demo, on Linux (a pty of its own) and on the pair at the same time.
 (cd "$dir" && exec "$emu_linux" --link "$link" --tape tape-linux.txt --record linux.kt772 "${impressora[@]}" \

@@ -404,7 +404,11 @@ int main(int argc, char** argv)
     argc = argumentos.argc();
     argv = argumentos.argv();
     CLI::App app{"kt772: calls the KT772 library's exports by name.\n\n"
+#ifdef _WIN32
+                 "  kt772 -p SETTINGS NAME ARGS...   one call, e.g. kt772 -p COM7:9600,n,8,1 LeIdent 1\n"
+#else
                  "  kt772 -p SETTINGS NAME ARGS...   one call, e.g. kt772 -p /dev/pts/3:9600,n,8,1 LeIdent 1\n"
+#endif
                  "  kt772 -p SETTINGS -f FILE        one call per line of FILE ('-' or no NAME: standard input;\n"
                  "                                   at a terminal each line runs when it is entered)\n"
                  "  kt772 -p SETTINGS mapa           the summary map as a labelled table\n"
@@ -422,9 +426,17 @@ int main(int argc, char** argv)
     std::vector<std::string> resto;
     bool manter = false, versao = false;
     Leitura leitura;
+#ifdef _WIN32
+    app.add_option("-p,--port", porta, "Settings text for VEL_AbreSerial, e.g. COM7:9600,n,8,1");
+#else
     app.add_option("-p,--port", porta, "Settings text for VEL_AbreSerial, e.g. /dev/ttyUSB0:9600,n,8,1");
+#endif
     app.add_option("-f,--file", arquivo, "Run one call per line of FILE ('-' for standard input)");
+#ifdef _WIN32
+    app.add_option("--library", caminho, "Path of KT772_32.dll (else the one beside kt772.exe first)");
+#else
     app.add_option("--library", caminho, "Path of libKT772_32.so");
+#endif
     app.add_flag("--keep", manter, "Leave reply blocks in the queue instead of showing them");
     app.add_flag("--bytes", leitura.bytes, "Pass text arguments as typed, not encoded in the printer's code page");
     app.add_flag("--version", versao, "The tool's version and the library it loads");
