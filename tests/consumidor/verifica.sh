@@ -36,4 +36,13 @@ fi
 for prog in "$tmp/cmake/consumidor" "$tmp/pkg"; do
   LD_LIBRARY_PATH="$libdir" "$prog" $settings
 done
+# The installed tool loads the installed library, never the one of the
+# build tree it was made in.
+if [ -x "$tmp/prefix/bin/kt772" ]; then
+  carregada=$(LD_LIBRARY_PATH="$libdir" "$tmp/prefix/bin/kt772" --version | sed -n 's/^library //p')
+  case "$carregada" in
+    "" | "$build"/* | "$(realpath "$build")"/*)
+      echo "the installed kt772 loads '$carregada', not the installed library in $libdir"; exit 1 ;;
+  esac
+fi
 echo "consumer built and ran through find_package and pkg-config"

@@ -30,6 +30,8 @@ private:
 
 // The names the platform's loader finds the library by, after the build tree's.
 std::vector<std::string> NomesPadraoBiblioteca();
+// Whether this program runs from the folder pasta (false when either cannot be told).
+bool ExecutaDe(const char* pasta);
 
 // The system's last error (errno; GetLastError on Windows), cleared before a
 // call so that a value after it is that call's.

@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <cstring>
 #include <dlfcn.h>
+#include <filesystem>
 
 #include "Biblioteca.h"
 
@@ -30,6 +31,14 @@ void* Biblioteca::simbolo(const std::string& nome) const
 }
 
 std::vector<std::string> NomesPadraoBiblioteca() { return {"libKT772_32.so.1"}; }
+
+bool ExecutaDe(const char* pasta)
+{
+    std::error_code e1, e2;
+    const auto proprio = std::filesystem::canonical("/proc/self/exe", e1).parent_path();
+    const auto outra = std::filesystem::canonical(pasta, e2);
+    return !e1 && !e2 && proprio == outra;
+}
 
 void LimpaErroSistema() { errno = 0; }
 int ErroSistema() { return errno; }

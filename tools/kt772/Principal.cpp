@@ -142,7 +142,9 @@ public:
         if (!caminho.empty()) tentativas.push_back(caminho);
         if (const char* e = std::getenv("KT772_BIBLIOTECA")) tentativas.push_back(e);
 #ifdef KT772_CAMINHO_BIBLIOTECA
-        tentativas.push_back(KT772_CAMINHO_BIBLIOTECA);
+        // Only the copy that still runs in its build tree: an installed copy
+        // must not load whatever sits by then at the path it was built in.
+        if (ExecutaDe(KT772_PASTA_FERRAMENTA)) tentativas.push_back(KT772_CAMINHO_BIBLIOTECA);
 #endif
         for (const std::string& n : NomesPadraoBiblioteca()) tentativas.push_back(n);
         return biblioteca_.carrega(tentativas);
