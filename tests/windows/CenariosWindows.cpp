@@ -663,6 +663,37 @@ void CenarioRastro()
     }
 }
 
+// A trace file that is there already is appended to as it is, its DACL
+// (here the default one, which a private file's differs from) unchanged.
+// Alone in its process (WindowsTraceExisting).
+void CenarioRastroExistente()
+{
+    FUNCAO(VEL_LeVersaoDLL);
+    char caminho[MAX_PATH] = {};
+    EXIGE(GetModuleFileNameA(Dll, caminho, MAX_PATH) > 0);
+    std::string pasta(caminho);
+    pasta.erase(pasta.find_last_of("\\/") + 1);
+    const std::string ini = pasta + "KT772_32.ini", rastro = pasta + "kt772-rastro-existente.txt";
+    const std::string antigo = "# kt772 trace 1: process 1\n2024-05-02 10:15:00.118 call VEL_LeVersaoDLL()\n";
+    const Dacl privada = LeDacl(CriaArquivo(rastro, "D:P(A;;FA;;;" + UsuarioDoProcesso() + ")", ""));
+    const Dacl antes = LeDacl(CriaArquivo(rastro, "", antigo));
+    EXIGE(antes.sddl != privada.sddl);  // else a change could not be seen
+    {
+        FILE* f = std::fopen(ini.c_str(), "wb");
+        EXIGE(f != nullptr);
+        std::fprintf(f, "[rastro]\r\narquivo = kt772-rastro-existente.txt\r\n");
+        std::fclose(f);
+    }
+    VERIFICA_IGUAL(VEL_LeVersaoDLL(), 1);
+    DeleteFileA(ini.c_str());
+    const std::string texto = LeArquivo(rastro);
+    const Dacl depois = LeDacl(rastro);
+    DeleteFileA(rastro.c_str());
+    VERIFICA(texto.compare(0, antigo.size(), antigo) == 0);
+    VERIFICA(texto.find(" call VEL_LeVersaoDLL()\n", antigo.size()) != std::string::npos);
+    if (depois.sddl != antes.sddl) Falhas.push_back("the trace's DACL was " + antes.sddl + ", now " + depois.sddl);
+}
+
 struct Cenario {
     const char* nome;
     void (*roda)();
@@ -681,6 +712,7 @@ const Cenario Cenarios[] = {
     {"so_escrita", CenarioSoEscrita},
     {"versao_gemeos", CenarioVersaoEGemeos},
     {"rastro", CenarioRastro, true},
+    {"rastro_existente", CenarioRastroExistente, true},
 };
 
 bool Pedido(const Cenario& c, int argc, char** argv)
