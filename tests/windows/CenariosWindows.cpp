@@ -8,6 +8,8 @@
 // nothing of the library is linked in. A scenario whose exports the DLL does
 // not have is reported as skipped (the export check says which are missing).
 #include <windows.h>
+#include <aclapi.h>
+#include <sddl.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -454,6 +456,155 @@ void CenarioVersaoEGemeos()
     FechaPortaImpressora();
 }
 
+// A file's DACL as the system shows it.
+struct Ace {
+    BYTE tipo = 0, flags = 0;
+    ACCESS_MASK mascara = 0;
+    std::string sid;  // S-1-...
+};
+struct Dacl {
+    bool presente = false;  // false: a NULL DACL, which lets everyone in
+    bool protegida = false;
+    std::vector<Ace> aces;
+    std::string sddl;  // for the messages
+};
+
+std::string TextoSid(PSID sid)
+{
+    char* t = nullptr;
+    if (!ConvertSidToStringSidA(sid, &t)) return "?";
+    std::string s(t);
+    LocalFree(t);
+    return s;
+}
+
+// This process's user, from its token.
+std::string UsuarioDoProcesso()
+{
+    HANDLE token = nullptr;
+    EXIGE(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token));
+    alignas(TOKEN_USER) unsigned char usuario[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE];
+    DWORD n = 0;
+    const BOOL lido = GetTokenInformation(token, TokenUser, usuario, sizeof usuario, &n);
+    CloseHandle(token);
+    EXIGE(lido);
+    return TextoSid(reinterpret_cast<TOKEN_USER*>(usuario)->User.Sid);
+}
+
+Dacl LeDacl(const std::string& arquivo)
+{
+    PACL acl = nullptr;
+    PSECURITY_DESCRIPTOR sd = nullptr;
+    EXIGE(GetNamedSecurityInfoA(arquivo.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &acl,
+                                nullptr, &sd) == ERROR_SUCCESS);
+    Dacl d;
+    SECURITY_DESCRIPTOR_CONTROL controle = 0;
+    DWORD revisao = 0;
+    if (GetSecurityDescriptorControl(sd, &controle, &revisao)) {
+        d.presente = (controle & SE_DACL_PRESENT) != 0 && acl != nullptr;
+        d.protegida = (controle & SE_DACL_PROTECTED) != 0;
+    }
+    for (DWORD i = 0; d.presente && i < acl->AceCount; ++i) {
+        void* p = nullptr;
+        if (!GetAce(acl, i, &p)) break;
+        const auto* h = static_cast<const ACE_HEADER*>(p);
+        Ace a;
+        a.tipo = h->AceType;
+        a.flags = h->AceFlags;
+        // Allowed and denied ACEs have the same layout; others keep no SID here.
+        if (a.tipo == ACCESS_ALLOWED_ACE_TYPE || a.tipo == ACCESS_DENIED_ACE_TYPE) {
+            const auto* e = static_cast<ACCESS_ALLOWED_ACE*>(p);
+            a.mascara = e->Mask;
+            a.sid = TextoSid(const_cast<DWORD*>(&e->SidStart));
+        }
+        d.aces.push_back(a);
+    }
+    char* t = nullptr;
+    if (ConvertSecurityDescriptorToStringSecurityDescriptorA(sd, SDDL_REVISION_1, DACL_SECURITY_INFORMATION, &t,
+                                                             nullptr)) {
+        d.sddl = t;
+        LocalFree(t);
+    }
+    LocalFree(sd);
+    return d;
+}
+
+// Protected, and one ACE: all access for the user alone.
+bool SoDoUsuario(const Dacl& d, const std::string& eu)
+{
+    return d.presente && d.protegida && d.aces.size() == 1 && d.aces[0].tipo == ACCESS_ALLOWED_ACE_TYPE &&
+           d.aces[0].flags == 0 && d.aces[0].mascara == FILE_ALL_ACCESS && d.aces[0].sid == eu;
+}
+
+// Someone other than the user and SYSTEM may come in.
+bool AbertaAOutros(const Dacl& d, const std::string& eu)
+{
+    if (!d.presente) return true;
+    for (const Ace& a : d.aces) {
+        if (a.tipo != ACCESS_DENIED_ACE_TYPE && a.sid != eu && a.sid != "S-1-5-18") return true;
+    }
+    return false;
+}
+
+// A file made here with default security, or with the user's protected DACL
+// (written in SDDL, not the way the library builds it).
+std::string CriaArquivo(const std::string& caminho, const std::string& dacl, const std::string& texto)
+{
+    PSECURITY_DESCRIPTOR sd = nullptr;
+    if (!dacl.empty()) EXIGE(ConvertStringSecurityDescriptorToSecurityDescriptorA(dacl.c_str(), SDDL_REVISION_1, &sd,
+                                                                                 nullptr));
+    SECURITY_ATTRIBUTES atributos {sizeof atributos, sd, FALSE};
+    DeleteFileA(caminho.c_str());
+    HANDLE h = CreateFileA(caminho.c_str(), GENERIC_WRITE, 0, sd ? &atributos : nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (sd) LocalFree(sd);
+    EXIGE(h != INVALID_HANDLE_VALUE);
+    DWORD escritos = 0;
+    const BOOL escrito = WriteFile(h, texto.data(), static_cast<DWORD>(texto.size()), &escritos, nullptr);
+    CloseHandle(h);
+    EXIGE(escrito && escritos == texto.size());
+    return caminho;
+}
+
+std::string LeArquivo(const std::string& caminho)
+{
+    std::string texto;
+    FILE* f = std::fopen(caminho.c_str(), "rb");
+    EXIGE(f != nullptr);
+    char b[4096];
+    std::size_t n;
+    while ((n = std::fread(b, 1, sizeof b, f)) > 0) texto.append(b, n);
+    std::fclose(f);
+    return texto;
+}
+
+// The DACL of a trace file the library made. Where the system keeps a file's
+// security, exactly the user's protected one. Wine keeps none (only a Unix
+// mode, from which it shows SYSTEM, the owner and Everyone): there no one but
+// the user and SYSTEM, and a file made with default security beside it must
+// show someone else, or the check could not tell the two apart.
+void VerificaPrivado(const std::string& pasta, const std::string& arquivo)
+{
+    const std::string eu = UsuarioDoProcesso();
+    const std::string sonda = pasta + "kt772-sonda-acl.tmp";
+    const bool guardada = SoDoUsuario(LeDacl(CriaArquivo(sonda, "D:P(A;;FA;;;" + eu + ")", "")), eu);
+    const Dacl comum = LeDacl(CriaArquivo(sonda, "", ""));
+    DeleteFileA(sonda.c_str());
+    const Dacl d = LeDacl(arquivo);
+    if (guardada) {
+        if (!SoDoUsuario(d, eu)) Falhas.push_back("the trace's DACL is " + d.sddl + ", not only " + eu + "'s");
+        return;
+    }
+    std::printf("    the folder keeps no file security: the DACL comes from the file's mode\n");
+    if (!AbertaAOutros(comum, eu)) {
+        throw Falha{"a file with default security shows " + comum.sddl + " here: no private file can be told apart"};
+    }
+    if (AbertaAOutros(d, eu)) Falhas.push_back("the trace's DACL " + d.sddl + " lets others in");
+    bool meu = false;
+    for (const Ace& a : d.aces) meu = meu || (a.tipo == ACCESS_ALLOWED_ACE_TYPE && a.sid == eu);
+    VERIFICA(meu);
+}
+
 // KT772_32.ini beside the DLL, read at the process's first call: the port
 // map takes COM3 to the printer's COM7 and the trace goes to a file beside
 // it. Alone in its process (WindowsTrace), before any other call.
@@ -484,15 +635,8 @@ void CenarioRastro()
     const DWORD razao = GetLastError();
     VERIFICA(razao != 0);
 
-    std::string texto;
-    {
-        FILE* f = std::fopen(rastro.c_str(), "rb");
-        EXIGE(f != nullptr);
-        char b[4096];
-        std::size_t n;
-        while ((n = std::fread(b, 1, sizeof b, f)) > 0) texto.append(b, n);
-        std::fclose(f);
-    }
+    const std::string texto = LeArquivo(rastro);
+    VerificaPrivado(pasta, rastro);
     DeleteFileA(rastro.c_str());
     const std::string esperados[] = {
         "# kt772 trace 1: process ",
@@ -519,6 +663,37 @@ void CenarioRastro()
     }
 }
 
+// A trace file that is there already is appended to as it is, its DACL
+// (here the default one, which a private file's differs from) unchanged.
+// Alone in its process (WindowsTraceExisting).
+void CenarioRastroExistente()
+{
+    FUNCAO(VEL_LeVersaoDLL);
+    char caminho[MAX_PATH] = {};
+    EXIGE(GetModuleFileNameA(Dll, caminho, MAX_PATH) > 0);
+    std::string pasta(caminho);
+    pasta.erase(pasta.find_last_of("\\/") + 1);
+    const std::string ini = pasta + "KT772_32.ini", rastro = pasta + "kt772-rastro-existente.txt";
+    const std::string antigo = "# kt772 trace 1: process 1\n2024-05-02 10:15:00.118 call VEL_LeVersaoDLL()\n";
+    const Dacl privada = LeDacl(CriaArquivo(rastro, "D:P(A;;FA;;;" + UsuarioDoProcesso() + ")", ""));
+    const Dacl antes = LeDacl(CriaArquivo(rastro, "", antigo));
+    EXIGE(antes.sddl != privada.sddl);  // else a change could not be seen
+    {
+        FILE* f = std::fopen(ini.c_str(), "wb");
+        EXIGE(f != nullptr);
+        std::fprintf(f, "[rastro]\r\narquivo = kt772-rastro-existente.txt\r\n");
+        std::fclose(f);
+    }
+    VERIFICA_IGUAL(VEL_LeVersaoDLL(), 1);
+    DeleteFileA(ini.c_str());
+    const std::string texto = LeArquivo(rastro);
+    const Dacl depois = LeDacl(rastro);
+    DeleteFileA(rastro.c_str());
+    VERIFICA(texto.compare(0, antigo.size(), antigo) == 0);
+    VERIFICA(texto.find(" call VEL_LeVersaoDLL()\n", antigo.size()) != std::string::npos);
+    if (depois.sddl != antes.sddl) Falhas.push_back("the trace's DACL was " + antes.sddl + ", now " + depois.sddl);
+}
+
 struct Cenario {
     const char* nome;
     void (*roda)();
@@ -537,6 +712,7 @@ const Cenario Cenarios[] = {
     {"so_escrita", CenarioSoEscrita},
     {"versao_gemeos", CenarioVersaoEGemeos},
     {"rastro", CenarioRastro, true},
+    {"rastro_existente", CenarioRastroExistente, true},
 };
 
 bool Pedido(const Cenario& c, int argc, char** argv)

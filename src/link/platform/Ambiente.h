@@ -49,8 +49,10 @@ uint32_t IdProcesso();
 // Local time of t; false when the system cannot convert it.
 bool HoraLocal(std::time_t t, std::tm& hora);
 
-// A file that only its user may read (0600 on POSIX), opened to append and
-// created when missing: its handle and its current size, or -1.
+// A file that only its user may read, opened to append and created when
+// missing: its handle and its current size, or -1. Created with mode 0600 on
+// POSIX, and on Windows with a protected DACL that lets in the process's user
+// alone; a file that exists is opened as it is.
 std::intptr_t AbreArquivoPrivado(const char* caminho, uint64_t& tamanho);
 // All n bytes appended, or false.
 bool AcrescentaArquivo(std::intptr_t arquivo, const char* dados, std::size_t n);

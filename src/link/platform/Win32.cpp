@@ -303,12 +303,100 @@ uint32_t IdProcesso() { return GetCurrentProcessId(); }
 
 bool HoraLocal(std::time_t t, std::tm& hora) { return localtime_s(&hora, &t) == 0; }
 
+// The security functions live in advapi32.dll, which the DLL does not import
+// (KERNEL32 and msvcrt only): loaded from the system's folder alone, never
+// from the application's, and only while a trace file is created.
+HMODULE CarregaAdvapi()
+{
+    HMODULE m = LoadLibraryExA("advapi32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (m != nullptr || GetLastError() != ERROR_INVALID_PARAMETER) return m;
+    // A system that does not know the flag: the same file by its full path.
+    char pasta[MAX_PATH + 1] = {};
+    const UINT n = GetSystemDirectoryA(pasta, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return nullptr;
+    return LoadLibraryExA((std::string(pasta, n) + "\\advapi32.dll").c_str(), nullptr,
+                          LOAD_WITH_ALTERED_SEARCH_PATH);
+}
+
+template <typename F>
+F FuncaoDe(HMODULE m, const char* nome)
+{
+    return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(m, nome)));
+}
+
+// An absolute security descriptor and the ACL it points to.
+struct DescritorPrivado {
+    SECURITY_DESCRIPTOR sd;
+    alignas(DWORD) unsigned char acl[sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) + SECURITY_MAX_SID_SIZE];
+};
+
+// One ACE, full access for the process's user, as 0600 is on POSIX: no
+// SYSTEM or Administrators (a backup reads through its privilege, an
+// administrator can take ownership). Protected, so that no ACE of the folder
+// is inherited, now or when the folder's ACL is later propagated.
+bool DescritorDoUsuario(HMODULE advapi, DescritorPrivado& d)
+{
+    const auto abreToken = FuncaoDe<decltype(&::OpenProcessToken)>(advapi, "OpenProcessToken");
+    const auto leToken = FuncaoDe<decltype(&::GetTokenInformation)>(advapi, "GetTokenInformation");
+    const auto tamanhoSid = FuncaoDe<decltype(&::GetLengthSid)>(advapi, "GetLengthSid");
+    const auto iniciaAcl = FuncaoDe<decltype(&::InitializeAcl)>(advapi, "InitializeAcl");
+    const auto permite = FuncaoDe<decltype(&::AddAccessAllowedAce)>(advapi, "AddAccessAllowedAce");
+    const auto iniciaSd = FuncaoDe<decltype(&::InitializeSecurityDescriptor)>(advapi, "InitializeSecurityDescriptor");
+    const auto poeDacl = FuncaoDe<decltype(&::SetSecurityDescriptorDacl)>(advapi, "SetSecurityDescriptorDacl");
+    const auto poeControle = FuncaoDe<decltype(&::SetSecurityDescriptorControl)>(advapi, "SetSecurityDescriptorControl");
+    if (!abreToken || !leToken || !tamanhoSid || !iniciaAcl || !permite || !iniciaSd || !poeDacl || !poeControle) {
+        return false;
+    }
+    HANDLE token = nullptr;
+    if (!abreToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return false;
+    alignas(TOKEN_USER) unsigned char usuario[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE];
+    DWORD n = 0;
+    const BOOL lido = leToken(token, TokenUser, usuario, sizeof usuario, &n);
+    CloseHandle(token);
+    if (!lido) return false;
+    const PSID sid = reinterpret_cast<const TOKEN_USER*>(usuario)->User.Sid;
+    const DWORD tamanhoAcl = sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) - sizeof(DWORD) + tamanhoSid(sid);
+    if (tamanhoAcl > sizeof d.acl) return false;
+    const auto acl = reinterpret_cast<PACL>(d.acl);
+    return iniciaAcl(acl, tamanhoAcl, ACL_REVISION) && permite(acl, ACL_REVISION, FILE_ALL_ACCESS, sid) &&
+           iniciaSd(&d.sd, SECURITY_DESCRIPTOR_REVISION) && poeDacl(&d.sd, TRUE, acl, FALSE) &&
+           poeControle(&d.sd, SE_DACL_PROTECTED, SE_DACL_PROTECTED);
+}
+
+// A new file with that descriptor. When it cannot be made (no advapi32, a
+// function missing or failing) no file is made, rather than one with the
+// folder's ACEs that others may read: tracing then stops, as on any failure of
+// its file. The code of CreateFileA is kept for the caller's test of it; the
+// trace puts the application's back (GuardaErroSistema).
+HANDLE CriaPrivado(const char* caminho, DWORD acesso, DWORD partilha)
+{
+    HMODULE advapi = CarregaAdvapi();
+    if (advapi == nullptr) return INVALID_HANDLE_VALUE;
+    HANDLE h = INVALID_HANDLE_VALUE;
+    DescritorPrivado d;
+    if (DescritorDoUsuario(advapi, d)) {
+        SECURITY_ATTRIBUTES atributos {sizeof atributos, &d.sd, FALSE};
+        h = CreateFileA(caminho, acesso, partilha, &atributos, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    }
+    const DWORD erro = GetLastError();
+    FreeLibrary(advapi);
+    SetLastError(erro);
+    return h;
+}
+
 std::intptr_t AbreArquivoPrivado(const char* caminho, uint64_t& tamanho)
 {
-    // Readers may look while the trace runs; the folder's permissions keep it
-    // to its user.
-    HANDLE h = CreateFileA(caminho, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    // Readers may look while the trace runs. A file that exists is taken as it
+    // is, its ACL included (the rotated one keeps its own through the rename);
+    // one made by another process between the two attempts is opened.
+    const DWORD acesso = FILE_APPEND_DATA, partilha = FILE_SHARE_READ | FILE_SHARE_DELETE;
+    HANDLE h = INVALID_HANDLE_VALUE;
+    for (int vez = 0; vez < 3; ++vez) {
+        h = CreateFileA(caminho, acesso, partilha, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_NOT_FOUND) break;
+        h = CriaPrivado(caminho, acesso, partilha);
+        if (h != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) break;
+    }
     if (h == INVALID_HANDLE_VALUE) return -1;
     LARGE_INTEGER n {};
     if (!GetFileSizeEx(h, &n)) {
