@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Argumentos.h"
+#include "Arquivo.h"
 #include "Rastro.h"
 #include "Biblioteca.h"
 #include "Chamada.h"
@@ -493,7 +494,7 @@ int main(int argc, char** argv)
         std::ifstream arq;
         std::istream* entrada = &std::cin;
         if (!arquivo.empty() && arquivo != "-") {
-            arq.open(arquivo);
+            arq.open(kt772::CaminhoArquivo(arquivo));
             if (!arq) {
                 std::fprintf(stderr, "kt772: cannot read %s\n", arquivo.c_str());
                 return Uso;
