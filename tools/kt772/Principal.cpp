@@ -384,6 +384,8 @@ bool LeLote(std::istream& entrada, const std::string& origem, const Leitura& l, 
     bool bom = true;
     std::string linha;
     for (int n = 1; std::getline(entrada, linha); ++n) {
+        // A file saved by Windows Notepad opens with UTF-8's byte order mark.
+        if (n == 1 && linha.rfind("\xEF\xBB\xBF", 0) == 0) linha.erase(0, 3);
         Pedido p;
         std::string erro;
         if (!LeLinha(linha, l, p, erro)) continue;
