@@ -3,7 +3,9 @@
 # which the prefix maps to COM7 and COM8 (PreparaPrefixo.sh). kt772-emu.exe
 # serves COM8 in one Wine process; kt772.exe and KT772_32.dll call it on COM7
 # from another.
-#   0. The pseudo-terminal and --link are refused as Linux-only.
+#   0. The pseudo-terminal and --link are refused as Linux-only. kt772.exe
+#      loads the DLL named by --library or $KT772_BIBLIOTECA in a folder with
+#      letters outside the ANSI code page.
 #   1. The demo's session and the summary map: the tape, the calls' output and
 #      the map are those the Linux tools print for the same firmware, header
 #      and clock, line for line; the trace and the recording are written.
@@ -34,6 +36,22 @@ for pedido in "--link kt772" "--device COM8 --link kt772" "--tape -"; do
   (cd "$dir" && "$wine" "$emu_win" $pedido >uso.out 2>&1) || r=$?
   [ "$r" -eq 2 ] && grep -q 'Linux-only' "$dir/uso.out" ||
     falha "kt772-emu.exe $pedido: status $r, not 2 with the reason: $(cat "$dir/uso.out")"
+done
+# kt772.exe loads the DLL in a folder with letters outside the ANSI code page,
+# named or beside a copy of itself there; had it failed, it would load another
+# (the one beside the build's, or by the bare name) and name that one.
+mkdir "$dir/Łódź"
+cp "$(dirname "$cli_win")/KT772_32.dll" "$cli_win" "$dir/Łódź/"
+biblioteca="Z:${dir//\//\\}\\Łódź\\KT772_32.dll"
+for forma in --library KT772_BIBLIOTECA beside; do
+  r=0
+  case $forma in
+  --library) (cd "$dir" && "$wine" "$cli_win" --library "$biblioteca" --version >versao.out 2>&1) || r=$? ;;
+  KT772_BIBLIOTECA) (cd "$dir" && KT772_BIBLIOTECA=$biblioteca "$wine" "$cli_win" --version >versao.out 2>&1) || r=$? ;;
+  beside) (cd "$dir" && "$wine" "Łódź/$(basename "$cli_win")" --version >versao.out 2>&1) || r=$? ;;
+  esac
+  [ "$r" -eq 0 ] && tr -d '\r' <"$dir/versao.out" | grep -qxF "library $biblioteca" ||
+    falha "kt772.exe, $forma $biblioteca: status $r, $(cat "$dir/versao.out")"
 done
 
 # ---- 1. The demo, on Linux (a pty of its own) and on the pair at the same time.

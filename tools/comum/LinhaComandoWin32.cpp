@@ -30,6 +30,17 @@ ArgumentosUtf8::ArgumentosUtf8(int argc, char** argv)
     SetConsoleOutputCP(CP_UTF8);
 }
 
+// getenv's copy is in the ANSI code page: the wide one is read instead.
+bool LeAmbiente(const char* nome, std::string& valor)
+{
+    const std::wstring n = Largo(nome);
+    std::wstring v(GetEnvironmentVariableW(n.c_str(), nullptr, 0), L'\0');
+    if (v.empty()) return false;
+    v.resize(GetEnvironmentVariableW(n.c_str(), v.data(), DWORD(v.size())));
+    valor = Utf8(v.c_str());
+    return true;
+}
+
 bool EntradaETerminal() { return _isatty(0) != 0; }
 
 } // namespace kt772

@@ -141,7 +141,7 @@ public:
     {
         std::vector<std::string> tentativas;
         if (!caminho.empty()) tentativas.push_back(caminho);
-        if (const char* e = std::getenv("KT772_BIBLIOTECA")) tentativas.push_back(e);
+        if (std::string e; kt772::LeAmbiente("KT772_BIBLIOTECA", e)) tentativas.push_back(e);
 #ifdef KT772_CAMINHO_BIBLIOTECA
         tentativas.push_back(KT772_CAMINHO_BIBLIOTECA);
 #endif
