@@ -224,6 +224,20 @@ TEST(ToolArguments, ABadLineInABatchSendsNothingAndIsNamedByItsNumber)
     EXPECT_EQ(entrada.texto, "kt772: <stdin>:2: VEL_LeVersao argument 1 (ModoResposta): '2x' is not one character\n");
 }
 
+// Windows Notepad saves UTF-8 with a byte order mark, which is no part of the first line.
+TEST(ToolArguments, ABatchOpeningWithAByteOrderMarkReadsItsFirstLineWithout)
+{
+    const std::string arquivo = "/tmp/kt" + std::to_string(getpid()) + ".bom";
+    for (const char* primeira : {"LeVersao 1", "# the first call", "  LeVersao 1"}) {
+        std::ofstream(arquivo) << "\xEF\xBB\xBF" << primeira << "\nLeVersao 2x\n";
+        const Saida s = Executa(SemPorta + std::string("-f ") + arquivo);
+        EXPECT_EQ(s.status, 2) << primeira << "\n" << s.texto;
+        EXPECT_EQ(s.texto, "kt772: " + arquivo + ":2: VEL_LeVersao argument 1 (ModoResposta): '2x' is not one character\n")
+            << primeira;
+    }
+    unlink(arquivo.c_str());
+}
+
 // Typed at a terminal, each call runs when its line is entered: the answer to
 // the first line comes before the second is typed, and a bad line is reported
 // without ending the session.

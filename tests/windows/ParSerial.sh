@@ -4,10 +4,15 @@
 # serves COM8 in one Wine process; kt772.exe and KT772_32.dll call it on COM7
 # from another.
 #   0. The pseudo-terminal and --link are refused as Linux-only; the help
-#      speaks of COM ports.
+#      speaks of COM ports. kt772.exe loads the DLL named by --library or
+#      $KT772_BIBLIOTECA in a folder with letters outside the ANSI code page.
 #   1. The demo's session and the summary map: the tape, the calls' output and
 #      the map are those the Linux tools print for the same firmware, header
 #      and clock, line for line; the trace and the recording are written.
+#      The Windows tools' files are named with letters outside ASCII (the batch
+#      saved as Notepad does, with a byte order mark): each is the file of
+#      exactly that UTF-8 name here. kt772.exe prints the Linux run's trace
+#      as the Linux tool does.
 #   2. Faults: silence gives the time-out code, a reply split in three bursts
 #      arrives as three blocks.
 #   3. Replay: the Linux printer's recording of the session answers it on COM8.
@@ -22,6 +27,7 @@ link="/tmp/kt772p.$$"   # short: the settings text is read up to its 30th charac
 impressora=(--firmware 1.20 --number 0772 --header "PADARIA PÃO DOURADO" --header "RUA DAS FLORES, 100"
             --clock 151226103000 --clock-stopped)
 cp "$sessao" "$dir/sessao.txt"
+{ printf '\xEF\xBB\xBF'; cat "$sessao"; } >"$dir/sessão.txt"
 
 # ---- 0. No pseudo-terminal on Windows: asking for one is a usage error that says so.
 for pedido in "--link kt772" "--device COM8 --link kt772" "--tape -"; do
@@ -30,6 +36,22 @@ for pedido in "--link kt772" "--device COM8 --link kt772" "--tape -"; do
   (cd "$dir" && "$wine" "$emu_win" $pedido >uso.out 2>&1) || r=$?
   [ "$r" -eq 2 ] && grep -q 'Linux-only' "$dir/uso.out" ||
     falha "kt772-emu.exe $pedido: status $r, not 2 with the reason: $(cat "$dir/uso.out")"
+done
+# kt772.exe loads the DLL in a folder with letters outside the ANSI code page,
+# named or beside a copy of itself there; had it failed, it would load another
+# (the one beside the build's, or by the bare name) and name that one.
+mkdir "$dir/Łódź"
+cp "$(dirname "$cli_win")/KT772_32.dll" "$cli_win" "$dir/Łódź/"
+biblioteca="Z:${dir//\//\\}\\Łódź\\KT772_32.dll"
+for forma in --library KT772_BIBLIOTECA beside; do
+  r=0
+  case $forma in
+  --library) (cd "$dir" && "$wine" "$cli_win" --library "$biblioteca" --version >versao.out 2>&1) || r=$? ;;
+  KT772_BIBLIOTECA) (cd "$dir" && KT772_BIBLIOTECA=$biblioteca "$wine" "$cli_win" --version >versao.out 2>&1) || r=$? ;;
+  beside) (cd "$dir" && "$wine" "Łódź/$(basename "$cli_win")" --version >versao.out 2>&1) || r=$? ;;
+  esac
+  [ "$r" -eq 0 ] && tr -d '\r' <"$dir/versao.out" | grep -qxF "library $biblioteca" ||
+    falha "kt772.exe, $forma $biblioteca: status $r, $(cat "$dir/versao.out")"
 done
 
 # The help speaks of Windows' ports and files, not of the Linux ones.
@@ -49,23 +71,26 @@ pids+=("$emu_linux_pid")
   cd "$dir"
   for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
   s=0
-  "$cli_linux" -p "$link" -f sessao.txt >calls-linux.txt 2>&1 || s=$?
+  KT772_RASTRO=rastro-linux.txt "$cli_linux" -p "$link" -f sessao.txt >calls-linux.txt 2>&1 || s=$?
   "$cli_linux" -p "$link" mapa >mapa-linux.txt 2>&1 || s=$?
   exit "$s"
 ) &
 linux_pid=$!
 pids+=("$linux_pid")
 
-inicia_emu demo --tape tape-win.txt --trace --record win.kt772 "${impressora[@]}"
+inicia_emu demo --tape bobina-ção.txt --trace --record gravação.kt772 "${impressora[@]}"
 [ "$(tr -d '\r' <"$dir/demo.out" | head -n1)" = COM8 ] || falha "kt772-emu.exe's first line is not its port: $(cat "$dir/demo.out")"
-cli calls-win.txt -f sessao.txt || falha "the session failed on Windows: $(cat "$dir/calls-win.txt")"
+cli calls-win.txt -f sessão.txt || falha "the session failed on Windows: $(cat "$dir/calls-win.txt")"
 cli mapa-win.txt mapa || falha "the summary map failed on Windows: $(cat "$dir/mapa-win.txt")"
 para_emu
 wait "$linux_pid" || falha "the session failed on Linux: $(cat "$dir/calls-linux.txt" "$dir/mapa-linux.txt")"
 kill -INT "$emu_linux_pid"
 wait "$emu_linux_pid" || true
 
-tr -d '\r' <"$dir/tape-win.txt" >"$dir/tape-win.lf"
+for nome in bobina-ção.txt gravação.kt772; do
+  [ -f "$dir/$nome" ] || falha "kt772-emu.exe wrote no file named $nome: $(cd "$dir" && ls)"
+done
+tr -d '\r' <"$dir/bobina-ção.txt" >"$dir/tape-win.lf"
 grep -q 'TROCO' "$dir/tape-linux.txt" && grep -q 'LEITURA X' "$dir/tape-linux.txt" ||
   falha "the Linux tape has no whole receipt and X reading"
 grep -q 'PADARIA PÃO DOURADO' "$dir/tape-linux.txt" || falha "the Linux tape lacks the header"
@@ -75,9 +100,14 @@ diff -u "$dir/mapa-linux.txt" "$dir/mapa-win.txt" || falha "the summary maps dif
 grep -q 'record of 690 bytes' "$dir/mapa-win.txt" || falha "no summary record: $(cat "$dir/mapa-win.txt")"
 grep -q -- '-> LeituraX' "$dir/demo.err" || falha "no trace of LeituraX on standard error"
 # The recordings hold the same frames (the times differ).
-diff <(grep '^>' "$dir/linux.kt772" | cut -d' ' -f3) <(tr -d '\r' <"$dir/win.kt772" | grep '^>' | cut -d' ' -f3) ||
+diff <(grep '^>' "$dir/linux.kt772" | cut -d' ' -f3) <(tr -d '\r' <"$dir/gravação.kt772" | grep '^>' | cut -d' ' -f3) ||
   falha "the recordings' frames differ (- Linux, + Windows)"
-echo "demo: tape of $(wc -l <"$dir/tape-win.lf") lines, calls, map and recording as on Linux"
+cp "$dir/rastro-linux.txt" "$dir/traço.txt"
+(cd "$dir" && "$cli_linux" rastro rastro-linux.txt >rastro-linux.out 2>&1) || falha "kt772 rastro: $(cat "$dir/rastro-linux.out")"
+grep -q 'LeituraX' "$dir/rastro-linux.out" || falha "the Linux trace has no LeituraX: $(cat "$dir/rastro-linux.out")"
+cli rastro-win.out rastro traço.txt || falha "kt772.exe rastro traço.txt: $(cat "$dir/rastro-win.out")"
+diff -u "$dir/rastro-linux.out" "$dir/rastro-win.out" || falha "the traces read otherwise (- Linux, + Windows)"
+echo "demo: tape of $(wc -l <"$dir/tape-win.lf") lines, calls, map, recording and trace as on Linux"
 
 # ---- 2. Faults across the pair.
 inicia_emu falhas --fault silence@LeVersao#1 --fault split:3@LeIdent
@@ -107,8 +137,8 @@ awk '/^  block/ { getline; print }' "$dir/falhas-win.txt" | sed -n '1p;3p' | tr 
 echo "faults: time-out code, split reply in three blocks"
 
 # ---- 3. Replay of the Linux printer's recording.
-cp "$dir/linux.kt772" "$dir/reproduz.kt772"
-inicia_emu reproducao --replay reproduz.kt772
+cp "$dir/linux.kt772" "$dir/reprodução.kt772"
+inicia_emu reproducao --replay reprodução.kt772
 cli calls-replay.txt -f sessao.txt || falha "the replayed session failed: $(cat "$dir/calls-replay.txt")"
 para_emu
 diff -u "$dir/calls-linux.txt" "$dir/calls-replay.txt" || falha "the replay answered otherwise (- Linux, + replay)"

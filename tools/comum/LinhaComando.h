@@ -24,6 +24,10 @@ private:
     std::vector<char*> ponteiros_;   // ends with nullptr, as argv does
 };
 
+// The value of the environment variable nome as UTF-8, as the arguments are;
+// false when it is not set.
+bool LeAmbiente(const char* nome, std::string& valor);
+
 // Whether standard input is a terminal, where a person types and waits.
 bool EntradaETerminal();
 

@@ -3,24 +3,13 @@
 #include <io.h>
 #include <windows.h>
 
+#include "Arquivo.h"
+
 // msvcrt's own reading of the wide command line, the one a wmain() gets.
 struct _startupinfo;
 extern "C" int __wgetmainargs(int* argc, wchar_t*** argv, wchar_t*** ambiente, int expande, _startupinfo* inicio);
 
 namespace kt772 {
-namespace {
-
-std::string Utf8(const wchar_t* w)
-{
-    const int n = WideCharToMultiByte(CP_UTF8, 0, w, -1, nullptr, 0, nullptr, nullptr);
-    if (n <= 1) return "";
-    std::string s(std::size_t(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, w, -1, s.data(), n, nullptr, nullptr);
-    s.pop_back();   // the terminator WideCharToMultiByte counted
-    return s;
-}
-
-} // namespace
 
 ArgumentosUtf8::ArgumentosUtf8(int argc, char** argv)
 {
@@ -39,6 +28,17 @@ ArgumentosUtf8::ArgumentosUtf8(int argc, char** argv)
     }
     ponteiros_.push_back(nullptr);
     SetConsoleOutputCP(CP_UTF8);
+}
+
+// getenv's copy is in the ANSI code page: the wide one is read instead.
+bool LeAmbiente(const char* nome, std::string& valor)
+{
+    const std::wstring n = Largo(nome);
+    std::wstring v(GetEnvironmentVariableW(n.c_str(), nullptr, 0), L'\0');
+    if (v.empty()) return false;
+    v.resize(GetEnvironmentVariableW(n.c_str(), v.data(), DWORD(v.size())));
+    valor = Utf8(v.c_str());
+    return true;
 }
 
 bool EntradaETerminal() { return _isatty(0) != 0; }

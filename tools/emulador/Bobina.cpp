@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Arquivo.h"
 #include "PaginaCodigo.h"
 
 namespace kt772emu {
@@ -72,7 +73,7 @@ bool Bobina::abre(const std::string& destino)
 {
     if (destino.empty()) return true;
     if (destino == "-") { saida_ = stdout; return true; }
-    saida_ = std::fopen(destino.c_str(), "a");
+    saida_ = kt772::AbreArquivo(destino, "a");
     propria_ = saida_ != nullptr;
     return saida_ != nullptr;
 }

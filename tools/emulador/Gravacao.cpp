@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Arquivo.h"
 #include "Decimal.h"
 
 namespace kt772emu {
@@ -49,7 +50,7 @@ Gravador::~Gravador()
 
 bool Gravador::abre(const std::string& caminho)
 {
-    f_ = std::fopen(caminho.c_str(), "w");
+    f_ = kt772::AbreArquivo(caminho, "w");
     if (f_) std::fputs("# kt772-emu session\n", f_);
     return f_ != nullptr;
 }
@@ -75,11 +76,12 @@ void Gravador::espontaneo(const std::vector<uint8_t>& bytes) { acoes({{0, bytes,
 
 bool LeArquivoLimitado(const std::string& caminho, std::uintmax_t maximo, std::string& conteudo, std::string& erro)
 {
+    const std::filesystem::path nome = kt772::CaminhoArquivo(caminho);
     std::error_code ec;
-    const auto estado = std::filesystem::status(caminho, ec);
+    const auto estado = std::filesystem::status(nome, ec);
     if (ec) { erro = caminho + ": " + ec.message(); return false; }
     if (!std::filesystem::is_regular_file(estado)) { erro = caminho + ": not a regular file"; return false; }
-    std::ifstream f(caminho, std::ios::binary);
+    std::ifstream f(nome, std::ios::binary);
     if (!f) { erro = "cannot read " + caminho; return false; }
     // Read in pieces up to one byte past the cap, whatever the size said: the file may grow meanwhile.
     conteudo.clear();

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Arquivo.h"
+
 namespace kt772emu {
 namespace {
 
@@ -89,7 +91,8 @@ bool Porta::abreDispositivo(const std::string& caminho, unsigned baud, std::stri
     baud_ = baud;
     if (!SuportaVelocidade(baud)) { erro = "unsupported baud rate " + std::to_string(baud); return false; }
     // The name as given: COM1 to COM9, or \\.\COM10 and above.
-    n_->h = CreateFileA(caminho.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    n_->h = CreateFileW(kt772::Largo(caminho).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0,
+                        nullptr);
     if (n_->h == INVALID_HANDLE_VALUE) {
         const DWORD e = GetLastError();
         erro = caminho + ": " + TextoErro(e);

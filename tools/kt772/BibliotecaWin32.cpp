@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "Arquivo.h"
 #include "Biblioteca.h"
 
 namespace kt772cli {
@@ -19,7 +20,7 @@ bool Biblioteca::carrega(const std::vector<std::string>& caminhos)
     for (const std::string& c : caminhos) {
         // No "cannot find the DLL" box: a failure is reported on the console.
         const UINT antes = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-        HMODULE m = LoadLibraryA(c.c_str());
+        HMODULE m = LoadLibraryW(kt772::Largo(c).c_str());
         const DWORD e = GetLastError();
         SetErrorMode(antes);
         if (m) {
@@ -43,10 +44,10 @@ void* Biblioteca::simbolo(const std::string& nome) const
 std::vector<std::string> NomesPadraoBiblioteca()
 {
     std::vector<std::string> nomes;
-    char caminho[MAX_PATH];
-    const DWORD n = GetModuleFileNameA(nullptr, caminho, sizeof caminho);
-    if (n > 0 && n < sizeof caminho) {
-        std::string pasta(caminho, n);
+    wchar_t caminho[MAX_PATH];
+    const DWORD n = GetModuleFileNameW(nullptr, caminho, MAX_PATH);
+    if (n > 0 && n < MAX_PATH) {
+        std::string pasta = kt772::Utf8(caminho);
         const std::size_t barra = pasta.find_last_of("\\/");
         if (barra != std::string::npos) nomes.push_back(pasta.substr(0, barra + 1) + "KT772_32.dll");
     }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Argumentos.h"
+#include "Arquivo.h"
 #include "Rastro.h"
 #include "Biblioteca.h"
 #include "Chamada.h"
@@ -140,7 +141,7 @@ public:
     {
         std::vector<std::string> tentativas;
         if (!caminho.empty()) tentativas.push_back(caminho);
-        if (const char* e = std::getenv("KT772_BIBLIOTECA")) tentativas.push_back(e);
+        if (std::string e; kt772::LeAmbiente("KT772_BIBLIOTECA", e)) tentativas.push_back(e);
 #ifdef KT772_CAMINHO_BIBLIOTECA
         // Only the copy that still runs in its build tree: an installed copy
         // must not load whatever sits by then at the path it was built in.
@@ -385,6 +386,8 @@ bool LeLote(std::istream& entrada, const std::string& origem, const Leitura& l, 
     bool bom = true;
     std::string linha;
     for (int n = 1; std::getline(entrada, linha); ++n) {
+        // A file saved by Windows Notepad opens with UTF-8's byte order mark.
+        if (n == 1 && linha.rfind("\xEF\xBB\xBF", 0) == 0) linha.erase(0, 3);
         Pedido p;
         std::string erro;
         if (!LeLinha(linha, l, p, erro)) continue;
@@ -509,7 +512,7 @@ int main(int argc, char** argv)
         std::ifstream arq;
         std::istream* entrada = &std::cin;
         if (!arquivo.empty() && arquivo != "-") {
-            arq.open(arquivo);
+            arq.open(kt772::CaminhoArquivo(arquivo));
             if (!arq) {
                 std::fprintf(stderr, "kt772: cannot read %s\n", arquivo.c_str());
                 return Uso;

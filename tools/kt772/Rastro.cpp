@@ -6,6 +6,7 @@
 #include <fstream>
 #include <vector>
 
+#include "Arquivo.h"
 #include "LeRastro.h"
 #include "TabelaComandos.h"
 #include "link/TabelaErros.h"
@@ -65,7 +66,7 @@ std::string NomeCodigo(int64_t codigo)
 
 int ImprimeRastro(const std::string& caminho, std::FILE* saida)
 {
-    std::ifstream f(caminho);
+    std::ifstream f(kt772::CaminhoArquivo(caminho));
     if (!f) {
         std::fprintf(stderr, "kt772: cannot read %s\n", caminho.c_str());
         return 1;
