@@ -39,6 +39,44 @@ FERRAMENTAS = {
 LIGACAO = re.compile(r"\[([^\]]*)\]\(([^)\s]+)\)")
 
 
+def celulas_na_linha(roff):
+    """go-md2man 2.0.2 ends a long cell (T{ ... T}) with a line break, so that
+    the next cell of its row begins a row of its own: it is put back after
+    the T}, as long as the row has fewer cells than its table's columns."""
+    linhas = roff.split("\n")
+    saida = []
+    i = 0
+    while i < len(linhas):
+        saida.append(linhas[i])
+        i += 1
+        if saida[-1] != ".TS":
+            continue
+        # The options and the format, whose last line ends with ".".
+        while i < len(linhas) and not saida[-1].rstrip().endswith("."):
+            saida.append(linhas[i])
+            i += 1
+        colunas = len(saida[-1].rstrip().rstrip(".").split())
+        celulas, bloco = 0, False
+        while i < len(linhas) and linhas[i] != ".TE":
+            l = linhas[i]
+            i += 1
+            if bloco and not l.startswith("T}"):
+                saida.append(l)
+                continue
+            if bloco:
+                bloco = False
+                if l == "T}" and celulas < colunas and i < len(linhas) and linhas[i].startswith("\t"):
+                    l += linhas[i]
+                    i += 1
+                resto = l[2:]
+            else:
+                celulas, resto = 1, l
+            celulas += resto.count("\t")
+            bloco = resto.endswith("T{")
+            saida.append(l)
+    return "\n".join(saida)
+
+
 def erro(texto):
     sys.exit("GeraManuais.py: " + texto)
 
@@ -267,7 +305,7 @@ def escreve(md2man, linhas, destino):
         erro("%s failed on %s" % (md2man, destino))
     os.makedirs(os.path.dirname(destino), exist_ok=True)
     with open(destino, "wb") as f:
-        f.write(r.stdout)
+        f.write(celulas_na_linha(r.stdout.decode("utf-8")).encode("utf-8"))
 
 
 def main():

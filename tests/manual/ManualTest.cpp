@@ -521,6 +521,51 @@ TEST_F(ManPages, LibraryPageHoldsTheLinkLayerAndEveryErrorCode)
     SemMarkdown(p, arquivo);
 }
 
+// Every row of every table has its table's columns: a row cut in two puts a
+// cell under another column's heading.
+TEST_F(ManPages, EveryTableRowHasTheColumnsOfItsTable)
+{
+    std::size_t tabelas = 0;
+    for (const auto& e : fs::recursive_directory_iterator(Manuais)) {
+        if (!e.is_regular_file()) continue;
+        const auto linhas = Linhas(Le(e.path()));
+        for (std::size_t i = 0; i < linhas.size(); ++i) {
+            if (linhas[i] != ".TS") continue;
+            ++tabelas;
+            // The options, then the format: its last line ends with ".".
+            std::size_t j = i + 1;
+            while (j < linhas.size() && (Apara(linhas[j]).empty() || Apara(linhas[j]).back() != '.')) ++j;
+            ASSERT_LT(j, linhas.size()) << e.path() << ": a table without its format";
+            std::istringstream formato(Apara(linhas[j]).substr(0, Apara(linhas[j]).size() - 1));
+            std::size_t colunas = 0;
+            for (std::string c; formato >> c;) ++colunas;
+            // A text block (T{ to a line starting T}) holds one cell; a row
+            // ends at the end of a line outside one.
+            std::size_t celulas = 0;
+            bool bloco = false;
+            std::string inicio;
+            for (++j; j < linhas.size() && linhas[j] != ".TE"; ++j) {
+                const std::string& l = linhas[j];
+                std::string resto;
+                if (bloco) {
+                    if (l.rfind("T}", 0) != 0) continue;
+                    bloco = false;
+                    resto = l.substr(2);
+                } else {
+                    celulas = 1;
+                    resto = inicio = l;
+                }
+                celulas += std::size_t(std::count(resto.begin(), resto.end(), '\t'));
+                bloco = resto.size() >= 2 && resto.compare(resto.size() - 2, 2, "T{") == 0;
+                if (!bloco) {
+                    EXPECT_EQ(celulas, colunas) << e.path() << ": the row " << inicio;
+                }
+            }
+        }
+    }
+    EXPECT_GT(tabelas, 0u) << "no table in any man page";
+}
+
 // kt772(1) and kt772-emu(1): every option their section of tools/README.md names.
 TEST_F(ManPages, ToolPagesHoldEveryOptionOfTheirReadme)
 {
