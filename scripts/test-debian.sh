@@ -90,6 +90,8 @@ for pagina in VEL_AbreSerial "7 kt772" kt772-emu kt772; do
   # shellcheck disable=SC2086
   man $pagina 2>/dev/null | grep -q . || falha "man $pagina shows nothing"
 done
+# The whole page read (no -q): an early exit of grep would fail man under pipefail.
+man 7 kt772 2>/dev/null | grep "KT772_RASTRO_MAXIMO" >/dev/null || falha "kt772(7) lacks the settings file and the trace"
 
 echo "== the virtual printer and kt772 from /usr/bin"
 # The installed tool looks for the library through the loader only.

@@ -3,7 +3,7 @@
 
   man3/VEL_<Name>.3   one page per export, from docs/VEL_<Name>.md;
   man7/kt772.7        the library: the index, the string twins, the link
-                      layer and the error codes;
+                      layer, the error codes, the settings and the trace;
   man1/kt772.1, man1/kt772-emu.1   the tools, from their sections of
                       tools/README.md.
 
@@ -29,7 +29,7 @@ FONTE = "KT772 %s"
 LIVRO = "KT772 driver library"
 
 # Pages of the manual that together make kt772(7).
-PAGINAS_DA_BIBLIOTECA = ("README.md", "link-layer.md", "error-codes.md")
+PAGINAS_DA_BIBLIOTECA = ("README.md", "link-layer.md", "error-codes.md", "trace.md")
 
 FERRAMENTAS = {
     "kt772-emu": "virtual KT772 fiscal printer on a pseudo-terminal or serial device",
@@ -37,6 +37,22 @@ FERRAMENTAS = {
 }
 
 LIGACAO = re.compile(r"\[([^\]]*)\]\(([^)\s]+)\)")
+CODIGO = re.compile(r"`([^`]+)`")
+
+
+def barras_em_codigo(linha):
+    r"""A table row's escaped pipe inside code (`a \|b\|`): go-md2man keeps the
+    backslash there, so the code is closed around each pipe, its blanks
+    outside it (`a` \|`b`\|)."""
+    def troca(m):
+        if "\\|" not in m.group(1):
+            return m.group(0)
+        pedacos = []
+        for p in m.group(1).split("\\|"):
+            n = p.strip()
+            pedacos.append(p.replace(n, "`%s`" % n, 1) if n else p)
+        return "\\|".join(pedacos)
+    return CODIGO.sub(troca, linha)
 
 
 def celulas_na_linha(roff):
@@ -169,7 +185,8 @@ class Conversor:
                 if nivel:
                     saida.append("#" * nivel + " " + titulo)
                 continue
-            saida.append(self.ligacoes(l, origem, pagina))
+            l = self.ligacoes(l, origem, pagina)
+            saida.append(barras_em_codigo(l) if l.lstrip().startswith("|") else l)
         return saida
 
 
@@ -214,7 +231,7 @@ def pagina_biblioteca(conv, exportadas, familias, versao, data):
     eu = ("kt772", "7")
     saida = titulo("kt772", "7", versao, data)
     saida += ["# NAME", "", "kt772 - KT772 fiscal printer driver library: functions, link layer, "
-              "reply queue and error codes", ""]
+              "reply queue, error codes, settings and trace", ""]
     indice = os.path.join(conv.docs, "README.md")
     partes = secoes(sem_titulo(le(indice)))
     saida += ["# DESCRIPTION"] + conv.corpo(partes[0][1], indice, eu, {3: 3})

@@ -454,6 +454,8 @@ protected:
         EXPECT_EQ(p.roff.find("\\[la]"), std::string::npos) << arquivo << ": a link was left unresolved";
         EXPECT_EQ(p.roff.find(".md"), std::string::npos) << arquivo << ": names a markdown page";
         EXPECT_EQ(p.roff.find("]("), std::string::npos) << arquivo << ": markdown link syntax";
+        EXPECT_EQ(p.roff.find("\\\\|"), std::string::npos) << arquivo << ": a table's escaped pipe kept its backslash";
+        EXPECT_EQ(p.roff.find("|---"), std::string::npos) << arquivo << ": a markdown table left as text";
     }
 };
 
@@ -494,20 +496,28 @@ TEST_F(ManPages, NoSectionThreePageOfAFunctionThatDoesNotExist)
             << e.path() << " is no export's page";
 }
 
-// kt772(7): the index, the link layer (every section of its page), the queue
-// and every error code of the library's table.
+// kt772(7): the index, the link layer, the error codes and the settings and
+// trace (each page's title and every section of it), and every error code of
+// the library's table.
 TEST_F(ManPages, LibraryPageHoldsTheLinkLayerAndEveryErrorCode)
 {
     const fs::path arquivo = Manuais / "man7" / "kt772.7";
     ASSERT_TRUE(fs::is_regular_file(arquivo));
     PaginaMan p = LeMan(arquivo);
     EXPECT_EQ(p.th.rfind(".TH kt772 7 ", 0), 0u) << p.th;
-    for (const auto& s : LePagina(Docs / "link-layer.md").secoes) {
-        if (s == "SEE ALSO") continue;
-        std::string maiusculas = s;
-        for (char& c : maiusculas) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        EXPECT_NE(std::find(p.secoes.begin(), p.secoes.end(), maiusculas), p.secoes.end())
-            << "kt772(7) lacks the link layer's section " << s;
+    for (const char* capitulo : {"link-layer.md", "error-codes.md", "trace.md"}) {
+        const Pagina md = LePagina(Docs / capitulo);
+        ASSERT_FALSE(md.linhas.empty()) << capitulo;
+        ASSERT_EQ(md.linhas[0].rfind("# ", 0), 0u) << capitulo << " has no title";
+        std::vector<std::string> titulos = md.secoes;
+        titulos.push_back(Apara(md.linhas[0].substr(2)));
+        for (const auto& s : titulos) {
+            if (s == "SEE ALSO") continue;
+            std::string maiusculas = s;
+            for (char& c : maiusculas) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            EXPECT_NE(std::find(p.secoes.begin(), p.secoes.end(), maiusculas), p.secoes.end())
+                << "kt772(7) lacks the section " << s << " of " << capitulo;
+        }
     }
     std::string texto;
     for (const auto& [_, t] : p.textoSecao) texto += t;
