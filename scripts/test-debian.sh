@@ -87,11 +87,13 @@ for pagina in VEL_AbreSerial "7 kt772" kt772-emu kt772; do
   # shellcheck disable=SC2086  # "7 kt772" is a section and a name
   caminho=$(man -w $pagina) || falha "man -w $pagina finds nothing"
   case "$caminho" in /usr/share/man/*) ;; *) falha "man -w $pagina: $caminho is not the installed page" ;; esac
-  # shellcheck disable=SC2086
-  man $pagina 2>/dev/null | grep -q . || falha "man $pagina shows nothing"
+  # The installed file itself: man-db's formatted copy in /var/cache/man of an
+  # earlier build, whose page bears the same date, would be shown instead.
+  man -l "$caminho" 2>/dev/null | grep -q . || falha "man $pagina shows nothing"
 done
 # The whole page read (no -q): an early exit of grep would fail man under pipefail.
-man 7 kt772 2>/dev/null | grep "KT772_RASTRO_MAXIMO" >/dev/null || falha "kt772(7) lacks the settings file and the trace"
+man -l "$(man -w 7 kt772)" 2>/dev/null | grep "KT772_RASTRO_MAXIMO" >/dev/null ||
+  falha "kt772(7) lacks the settings file and the trace"
 
 echo "== the virtual printer and kt772 from /usr/bin"
 # The installed tool looks for the library through the loader only.
