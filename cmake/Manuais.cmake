@@ -1,5 +1,6 @@
 # Man pages made from docs/ and tools/README.md by docs/tools/GeraManuais.py
-# with go-md2man: section 3 for every export, kt772(7), kt772(1), kt772-emu(1).
+# with go-md2man: section 3 for every export, kt772(7) (with the settings and
+# the trace), kt772(1), kt772-emu(1).
 # KT772_MANUAIS: AUTO (when go-md2man and Python are there), ON (required), OFF.
 set(KT772_MANUAIS AUTO CACHE STRING "Build the man pages (AUTO, ON, OFF)")
 set(KT772_PASTA_MANUAIS "")
@@ -27,7 +28,7 @@ if(KT772_PASTA_MANUAIS)
   endforeach()
   list(APPEND paginas ${KT772_PASTA_MANUAIS}/man7/kt772.7
        ${KT772_PASTA_MANUAIS}/man1/kt772.1 ${KT772_PASTA_MANUAIS}/man1/kt772-emu.1)
-  foreach(f docs/README.md docs/link-layer.md docs/error-codes.md tools/README.md
+  foreach(f docs/README.md docs/link-layer.md docs/error-codes.md docs/trace.md tools/README.md
           src/exports/ListaExportacoes.h docs/tools/GeraManuais.py)
     list(APPEND fontes ${CMAKE_CURRENT_SOURCE_DIR}/${f})
   endforeach()

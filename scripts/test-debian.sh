@@ -2,8 +2,9 @@
 # The Debian packages (debian/): built with dpkg-buildpackage from a copy of
 # the tree, checked by lintian (any error or warning fails), then installed on
 # this machine and used from the installed files only: a C consumer through
-# pkg-config and through CMake, the man pages, kt772-emu and kt772 from
-# /usr/bin for a short receipt, the Python binding. Removed again at the end.
+# pkg-config and through CMake, the man pages, kt772-emu (with its live page)
+# and kt772 from /usr/bin for a short receipt, the Python binding. Removed
+# again at the end.
 # Installs what is missing. Run as root (or with sudo at hand).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -86,17 +87,28 @@ for pagina in VEL_AbreSerial "7 kt772" kt772-emu kt772; do
   # shellcheck disable=SC2086  # "7 kt772" is a section and a name
   caminho=$(man -w $pagina) || falha "man -w $pagina finds nothing"
   case "$caminho" in /usr/share/man/*) ;; *) falha "man -w $pagina: $caminho is not the installed page" ;; esac
-  # shellcheck disable=SC2086
-  man $pagina 2>/dev/null | grep -q . || falha "man $pagina shows nothing"
+  # The installed file itself: man-db's formatted copy in /var/cache/man of an
+  # earlier build, whose page bears the same date, would be shown instead.
+  man -l "$caminho" 2>/dev/null | grep -q . || falha "man $pagina shows nothing"
 done
+# The whole page read (no -q): an early exit of grep would fail man under pipefail.
+man -l "$(man -w 7 kt772)" 2>/dev/null | grep "KT772_RASTRO_MAXIMO" >/dev/null ||
+  falha "kt772(7) lacks the settings file and the trace"
 
 echo "== the virtual printer and kt772 from /usr/bin"
 # The installed tool looks for the library through the loader only.
 ! grep -q "$fonte" /usr/bin/kt772 || falha "/usr/bin/kt772 names the folder it was built in"
-/usr/bin/kt772-emu --link "$link" --tape "$uso/bobina.txt" >"$uso/emu.out" 2>"$uso/emu.err" &
+# With the live page: the package build requires cpp-httplib for --http.
+/usr/bin/kt772-emu --link "$link" --tape "$uso/bobina.txt" --http 0 >"$uso/emu.out" 2>"$uso/emu.err" &
 emu_pid=$!
-for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
-[ -e "$link" ] || { cat "$uso/emu.err"; falha "kt772-emu did not start"; }
+pagina=
+for _ in $(seq 50); do
+  pagina=$(sed -n 's|^kt772-emu: the live page: \(http://[^/]*/\).*|\1|p' "$uso/emu.err")
+  [ -e "$link" ] && [ -n "$pagina" ] && break
+  kill -0 "$emu_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ ! -e "$link" ] || [ -z "$pagina" ]; then cat "$uso/emu.err"; falha "kt772-emu did not start with its live page"; fi
 cat >"$uso/recibo.txt" <<'RECIBO'
 CargaAliquota T 18,00 1
 AbreCupomFiscal 1
@@ -109,6 +121,13 @@ RECIBO
   { cat "$uso/chamadas.txt"; falha "the receipt through /usr/bin/kt772 failed"; }
 for _ in $(seq 20); do grep -q "ARROZ DEBIAN" "$uso/bobina.txt" 2>/dev/null && break; sleep 0.1; done
 grep -q "ARROZ DEBIAN" "$uso/bobina.txt" || { cat "$uso/chamadas.txt"; falha "the item is not on the tape"; }
+/usr/bin/python3 - "${pagina}estado" <<'PYTHON' || falha "the live page of /usr/bin/kt772-emu does not show the receipt"
+import sys, urllib.request
+# Straight to the local address, whatever proxy the environment names.
+with urllib.request.build_opener(urllib.request.ProxyHandler({})).open(sys.argv[1], timeout=10) as r:
+    estado = r.read().decode("utf-8")
+assert "ARROZ DEBIAN" in estado, estado[:400]
+PYTHON
 
 echo "== C consumer through pkg-config and CMake, on the installed library"
 cc -o "$uso/pkg" "$raiz/tests/consumidor/Consumidor.c" $(pkg-config --cflags --libs kt772)

@@ -3,7 +3,7 @@
 
   man3/VEL_<Name>.3   one page per export, from docs/VEL_<Name>.md;
   man7/kt772.7        the library: the index, the string twins, the link
-                      layer and the error codes;
+                      layer, the error codes, the settings and the trace;
   man1/kt772.1, man1/kt772-emu.1   the tools, from their sections of
                       tools/README.md.
 
@@ -29,7 +29,7 @@ FONTE = "KT772 %s"
 LIVRO = "KT772 driver library"
 
 # Pages of the manual that together make kt772(7).
-PAGINAS_DA_BIBLIOTECA = ("README.md", "link-layer.md", "error-codes.md")
+PAGINAS_DA_BIBLIOTECA = ("README.md", "link-layer.md", "error-codes.md", "trace.md")
 
 FERRAMENTAS = {
     "kt772-emu": "virtual KT772 fiscal printer on a pseudo-terminal or serial device",
@@ -37,6 +37,60 @@ FERRAMENTAS = {
 }
 
 LIGACAO = re.compile(r"\[([^\]]*)\]\(([^)\s]+)\)")
+CODIGO = re.compile(r"`([^`]+)`")
+
+
+def barras_em_codigo(linha):
+    r"""A table row's escaped pipe inside code (`a \|b\|`): go-md2man keeps the
+    backslash there, so the code is closed around each pipe, its blanks
+    outside it (`a` \|`b`\|)."""
+    def troca(m):
+        if "\\|" not in m.group(1):
+            return m.group(0)
+        pedacos = []
+        for p in m.group(1).split("\\|"):
+            n = p.strip()
+            pedacos.append(p.replace(n, "`%s`" % n, 1) if n else p)
+        return "\\|".join(pedacos)
+    return CODIGO.sub(troca, linha)
+
+
+def celulas_na_linha(roff):
+    """go-md2man 2.0.2 ends a long cell (T{ ... T}) with a line break, so that
+    the next cell of its row begins a row of its own: it is put back after
+    the T}, as long as the row has fewer cells than its table's columns."""
+    linhas = roff.split("\n")
+    saida = []
+    i = 0
+    while i < len(linhas):
+        saida.append(linhas[i])
+        i += 1
+        if saida[-1] != ".TS":
+            continue
+        # The options and the format, whose last line ends with ".".
+        while i < len(linhas) and not saida[-1].rstrip().endswith("."):
+            saida.append(linhas[i])
+            i += 1
+        colunas = len(saida[-1].rstrip().rstrip(".").split())
+        celulas, bloco = 0, False
+        while i < len(linhas) and linhas[i] != ".TE":
+            l = linhas[i]
+            i += 1
+            if bloco and not l.startswith("T}"):
+                saida.append(l)
+                continue
+            if bloco:
+                bloco = False
+                if l == "T}" and celulas < colunas and i < len(linhas) and linhas[i].startswith("\t"):
+                    l += linhas[i]
+                    i += 1
+                resto = l[2:]
+            else:
+                celulas, resto = 1, l
+            celulas += resto.count("\t")
+            bloco = resto.endswith("T{")
+            saida.append(l)
+    return "\n".join(saida)
 
 
 def erro(texto):
@@ -131,7 +185,8 @@ class Conversor:
                 if nivel:
                     saida.append("#" * nivel + " " + titulo)
                 continue
-            saida.append(self.ligacoes(l, origem, pagina))
+            l = self.ligacoes(l, origem, pagina)
+            saida.append(barras_em_codigo(l) if l.lstrip().startswith("|") else l)
         return saida
 
 
@@ -176,7 +231,7 @@ def pagina_biblioteca(conv, exportadas, familias, versao, data):
     eu = ("kt772", "7")
     saida = titulo("kt772", "7", versao, data)
     saida += ["# NAME", "", "kt772 - KT772 fiscal printer driver library: functions, link layer, "
-              "reply queue and error codes", ""]
+              "reply queue, error codes, settings and trace", ""]
     indice = os.path.join(conv.docs, "README.md")
     partes = secoes(sem_titulo(le(indice)))
     saida += ["# DESCRIPTION"] + conv.corpo(partes[0][1], indice, eu, {3: 3})
@@ -267,7 +322,7 @@ def escreve(md2man, linhas, destino):
         erro("%s failed on %s" % (md2man, destino))
     os.makedirs(os.path.dirname(destino), exist_ok=True)
     with open(destino, "wb") as f:
-        f.write(r.stdout)
+        f.write(celulas_na_linha(r.stdout.decode("utf-8")).encode("utf-8"))
 
 
 def main():

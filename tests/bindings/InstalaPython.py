@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The Python binding as a user installs it: a wheel and `pip install` made
 offline from bindings/python (Debian's setuptools, no build isolation, no
-index), then used from the installed copy alone.
+index), then used from the installed copy alone. The wheel and the sdist
+carry the project's LICENSE.
 
     InstalaPython.py RAIZ LIBKT772_32.so
 """
@@ -9,7 +10,9 @@ import os
 import shutil
 import subprocess
 import sys
+import tarfile
 import tempfile
+import zipfile
 
 raiz, biblioteca = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 PIP = [sys.executable, "-m", "pip", "--disable-pip-version-check", "--no-cache-dir"]
@@ -46,6 +49,24 @@ with tempfile.TemporaryDirectory() as pasta:
     roda = [os.path.join(rodas, f) for f in os.listdir(rodas) if f.endswith(".whl")]
     if len(roda) != 1:
         sys.exit("FAIL: no single wheel in %s" % os.listdir(rodas))
+    # The sdist straight from the build backend: no package beyond setuptools.
+    fontes = os.path.join(pasta, "fontes")
+    Roda([sys.executable, "-c", "import sys; from setuptools import build_meta; build_meta.build_sdist(sys.argv[1])",
+          fontes], cwd=fonte)
+    sdist = [os.path.join(fontes, f) for f in os.listdir(fontes) if f.endswith(".tar.gz")]
+    if len(sdist) != 1:
+        sys.exit("FAIL: no single sdist in %s" % os.listdir(fontes))
+    with open(os.path.join(raiz, "LICENSE"), "rb") as f:
+        licenca = f.read()
+    with zipfile.ZipFile(roda[0]) as z:
+        na_roda = [n for n in z.namelist() if n.endswith(".dist-info/LICENSE")]
+        licencas = [("wheel " + n, z.read(n)) for n in na_roda] or [("wheel", None)]
+    with tarfile.open(sdist[0]) as t:
+        membro = next((m for m in t.getmembers() if m.name.count("/") == 1 and m.name.endswith("/LICENSE")), None)
+        licencas.append(("sdist", t.extractfile(membro).read() if membro else None))
+    for onde, texto in licencas:
+        if texto != licenca:
+            sys.exit("FAIL: the %s carries %s" % (onde, "another LICENSE" if texto else "no LICENSE"))
     ambiente = {k: v for k, v in os.environ.items() if k not in ("KT772_LIB", "LD_LIBRARY_PATH", "PYTHONPATH")}
     ambiente["PYTHONDONTWRITEBYTECODE"] = "1"
     for nome, origem in (("wheel", roda[0]), ("source", fonte)):

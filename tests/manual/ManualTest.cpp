@@ -454,6 +454,8 @@ protected:
         EXPECT_EQ(p.roff.find("\\[la]"), std::string::npos) << arquivo << ": a link was left unresolved";
         EXPECT_EQ(p.roff.find(".md"), std::string::npos) << arquivo << ": names a markdown page";
         EXPECT_EQ(p.roff.find("]("), std::string::npos) << arquivo << ": markdown link syntax";
+        EXPECT_EQ(p.roff.find("\\\\|"), std::string::npos) << arquivo << ": a table's escaped pipe kept its backslash";
+        EXPECT_EQ(p.roff.find("|---"), std::string::npos) << arquivo << ": a markdown table left as text";
     }
 };
 
@@ -494,20 +496,28 @@ TEST_F(ManPages, NoSectionThreePageOfAFunctionThatDoesNotExist)
             << e.path() << " is no export's page";
 }
 
-// kt772(7): the index, the link layer (every section of its page), the queue
-// and every error code of the library's table.
+// kt772(7): the index, the link layer, the error codes and the settings and
+// trace (each page's title and every section of it), and every error code of
+// the library's table.
 TEST_F(ManPages, LibraryPageHoldsTheLinkLayerAndEveryErrorCode)
 {
     const fs::path arquivo = Manuais / "man7" / "kt772.7";
     ASSERT_TRUE(fs::is_regular_file(arquivo));
     PaginaMan p = LeMan(arquivo);
     EXPECT_EQ(p.th.rfind(".TH kt772 7 ", 0), 0u) << p.th;
-    for (const auto& s : LePagina(Docs / "link-layer.md").secoes) {
-        if (s == "SEE ALSO") continue;
-        std::string maiusculas = s;
-        for (char& c : maiusculas) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        EXPECT_NE(std::find(p.secoes.begin(), p.secoes.end(), maiusculas), p.secoes.end())
-            << "kt772(7) lacks the link layer's section " << s;
+    for (const char* capitulo : {"link-layer.md", "error-codes.md", "trace.md"}) {
+        const Pagina md = LePagina(Docs / capitulo);
+        ASSERT_FALSE(md.linhas.empty()) << capitulo;
+        ASSERT_EQ(md.linhas[0].rfind("# ", 0), 0u) << capitulo << " has no title";
+        std::vector<std::string> titulos = md.secoes;
+        titulos.push_back(Apara(md.linhas[0].substr(2)));
+        for (const auto& s : titulos) {
+            if (s == "SEE ALSO") continue;
+            std::string maiusculas = s;
+            for (char& c : maiusculas) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            EXPECT_NE(std::find(p.secoes.begin(), p.secoes.end(), maiusculas), p.secoes.end())
+                << "kt772(7) lacks the section " << s << " of " << capitulo;
+        }
     }
     std::string texto;
     for (const auto& [_, t] : p.textoSecao) texto += t;
@@ -519,6 +529,51 @@ TEST_F(ManPages, LibraryPageHoldsTheLinkLayerAndEveryErrorCode)
     for (const auto& e : exportacoes)
         EXPECT_NE(texto.find(e.nome + "(3)"), std::string::npos) << "kt772(7)'s index lacks " << e.nome;
     SemMarkdown(p, arquivo);
+}
+
+// Every row of every table has its table's columns: a row cut in two puts a
+// cell under another column's heading.
+TEST_F(ManPages, EveryTableRowHasTheColumnsOfItsTable)
+{
+    std::size_t tabelas = 0;
+    for (const auto& e : fs::recursive_directory_iterator(Manuais)) {
+        if (!e.is_regular_file()) continue;
+        const auto linhas = Linhas(Le(e.path()));
+        for (std::size_t i = 0; i < linhas.size(); ++i) {
+            if (linhas[i] != ".TS") continue;
+            ++tabelas;
+            // The options, then the format: its last line ends with ".".
+            std::size_t j = i + 1;
+            while (j < linhas.size() && (Apara(linhas[j]).empty() || Apara(linhas[j]).back() != '.')) ++j;
+            ASSERT_LT(j, linhas.size()) << e.path() << ": a table without its format";
+            std::istringstream formato(Apara(linhas[j]).substr(0, Apara(linhas[j]).size() - 1));
+            std::size_t colunas = 0;
+            for (std::string c; formato >> c;) ++colunas;
+            // A text block (T{ to a line starting T}) holds one cell; a row
+            // ends at the end of a line outside one.
+            std::size_t celulas = 0;
+            bool bloco = false;
+            std::string inicio;
+            for (++j; j < linhas.size() && linhas[j] != ".TE"; ++j) {
+                const std::string& l = linhas[j];
+                std::string resto;
+                if (bloco) {
+                    if (l.rfind("T}", 0) != 0) continue;
+                    bloco = false;
+                    resto = l.substr(2);
+                } else {
+                    celulas = 1;
+                    resto = inicio = l;
+                }
+                celulas += std::size_t(std::count(resto.begin(), resto.end(), '\t'));
+                bloco = resto.size() >= 2 && resto.compare(resto.size() - 2, 2, "T{") == 0;
+                if (!bloco) {
+                    EXPECT_EQ(celulas, colunas) << e.path() << ": the row " << inicio;
+                }
+            }
+        }
+    }
+    EXPECT_GT(tabelas, 0u) << "no table in any man page";
 }
 
 // kt772(1) and kt772-emu(1): every option their section of tools/README.md names.
