@@ -52,6 +52,7 @@ struct ServidorPagina::Impl {
     std::string token, host;
     int porta = 0;
     std::atomic<int> ouvintes{0};
+    std::atomic<bool> terminou{false};   // the server's thread has left its loop
 
     Impl(Canal& c, PaginaViva& p) : canal(c), pagina(p) {}
     void rotas();
@@ -188,7 +189,10 @@ bool ServidorPagina::inicia(const EnderecoHttp& e, std::string& erro)
     sigaddset(&sinais, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &sinais, &antes);
 #endif
-    i_->linha = std::thread([this] { i_->servidor.listen_after_bind(); });
+    i_->linha = std::thread([this] {
+        i_->servidor.listen_after_bind();
+        i_->terminou = true;
+    });
 #ifndef _WIN32
     pthread_sigmask(SIG_SETMASK, &antes, nullptr);
 #endif
@@ -206,6 +210,9 @@ void ServidorPagina::para()
 {
     if (!i_ || !i_->linha.joinable()) return;
     i_->canal.encerra();
+    // stop() is lost on a server that has not yet entered its loop (a start
+    // that fails right after the bind): wait until it is there, or gone.
+    while (!i_->servidor.is_running() && !i_->terminou) std::this_thread::yield();
     i_->servidor.stop();
     i_->linha.join();
 }

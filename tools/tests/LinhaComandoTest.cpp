@@ -178,8 +178,14 @@ TEST_F(CommandLine, ALineThatCannotBeOpenedIsStatusOne)
         {{"--device", "/dev/null"}, "kt772-emu: /dev/null: not a serial line\n"},
         {{"--link", pasta + "/nenhuma/kt772"}, "kt772-emu: link " + pasta + "/nenhuma/kt772: No such file or directory\n"},
     };
-    for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.args.back());
+    std::vector<Caso> todos(std::begin(casos), std::end(casos));
+#ifdef KT772_EMULADOR_HTTP
+    // The page's server, already listening, must not keep the process alive.
+    todos.push_back({{"--http", "0", "--device", "/nonexistent/tty"},
+                     "kt772-emu: /nonexistent/tty: No such file or directory\n"});
+#endif
+    for (const Caso& caso : todos) {
+        SCOPED_TRACE(caso.args.front() + " ... " + caso.args.back());
         const Saida s = Executa(caso.args);
         EXPECT_EQ(s.estado, 1) << s.erros;
         EXPECT_EQ(s.erros, caso.erros);
