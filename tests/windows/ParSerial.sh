@@ -143,3 +143,19 @@ cli calls-replay.txt -f sessao.txt || falha "the replayed session failed: $(cat 
 para_emu
 diff -u "$dir/calls-linux.txt" "$dir/calls-replay.txt" || falha "the replay answered otherwise (- Linux, + replay)"
 echo "replay: the session answered as recorded"
+
+# ---- 4. The \\.\COMn form of a port's name, and the tables that need no printer.
+(cd "$dir" && exec "$wine" "$emu_win" --device '\\.\COM8' >unc.out 2>unc.err) &
+emu_pid=$!
+pids+=("$emu_pid")
+for _ in $(seq 100); do [ -s "$dir/unc.out" ] && break; sleep 0.1; done
+[ "$(tr -d '\r' <"$dir/unc.out" | head -n1)" = '\\.\COM8' ] || falha "kt772-emu.exe on \\\\.\\COM8: $(cat "$dir/unc.out" "$dir/unc.err")"
+cli unc-win.txt LeVersao 1 || falha "kt772.exe against \\\\.\\COM8: $(cat "$dir/unc-win.txt")"
+para_emu
+grep -q '^VEL_LeVersao("1") = 1$' "$dir/unc-win.txt" || falha "no reply through \\\\.\\COM8: $(cat "$dir/unc-win.txt")"
+for tabela in list errors; do
+  "$cli_linux" "$tabela" >"$dir/$tabela-linux.txt" 2>&1 || falha "kt772 $tabela"
+  cli "$tabela-win.txt" "$tabela" || falha "kt772.exe $tabela: $(cat "$dir/$tabela-win.txt")"
+  diff -u "$dir/$tabela-linux.txt" "$dir/$tabela-win.txt" || falha "kt772.exe $tabela differs (- Linux, + Windows)"
+done
+echo "\\\\.\\COM8 served and called; list and errors as on Linux"
