@@ -182,20 +182,27 @@ TEST_F(SummaryMapOtherVersion, RefusesWithTheMessage)
     EXPECT_EQ(Monta(-1), Recusa);
 }
 
+// The master of a new raw pseudo-terminal, or -1.
+static int MestreCru(int opcoes)
+{
+    const int mestre = posix_openpt(O_RDWR | O_NOCTTY | opcoes);
+    termios t{};
+    if (mestre < 0 || grantpt(mestre) != 0 || unlockpt(mestre) != 0 || tcgetattr(mestre, &t) != 0) {
+        if (mestre >= 0) close(mestre);
+        return -1;
+    }
+    cfmakeraw(&t);
+    tcsetattr(mestre, TCSANOW, &t);
+    return mestre;
+}
+
 // A serial device instead of a pseudo-terminal of its own: here the slave of a
 // pseudo-terminal this test holds the master of, as a null-modem cable would be.
 TEST(Device, ServesAnExistingLine)
 {
-    const int mestre = posix_openpt(O_RDWR | O_NOCTTY);
+    const int mestre = MestreCru(0);
     ASSERT_GE(mestre, 0);
-    ASSERT_EQ(grantpt(mestre), 0);
-    ASSERT_EQ(unlockpt(mestre), 0);
-    const std::string escravo = ptsname(mestre);
-    termios t{};
-    tcgetattr(mestre, &t);
-    cfmakeraw(&t);
-    tcsetattr(mestre, TCSANOW, &t);
-    Emulador e(LinkUnico(3), {"--device", escravo});
+    Emulador e(LinkUnico(3), {"--device", ptsname(mestre)});
     ASSERT_NE(e.registro().find(", serving "), std::string::npos) << e.registro();
     const uint8_t quadro[] = {0x1B, 0xC7};
     ASSERT_EQ(write(mestre, quadro, 2), 2);
@@ -218,16 +225,9 @@ TEST(Device, ServesAnExistingLine)
 // printer's memory growing; once the host has read, the printer answers again.
 TEST(Device, HostThatNeverReadsIsHeldBackAndServedAgainOnceItReads)
 {
-    const int mestre = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    const int mestre = MestreCru(O_NONBLOCK);
     ASSERT_GE(mestre, 0);
-    ASSERT_EQ(grantpt(mestre), 0);
-    ASSERT_EQ(unlockpt(mestre), 0);
-    const std::string escravo = ptsname(mestre);
-    termios t{};
-    tcgetattr(mestre, &t);
-    cfmakeraw(&t);
-    tcsetattr(mestre, TCSANOW, &t);
-    Emulador e(LinkUnico(3), {"--device", escravo, "--delay", "0"});
+    Emulador e(LinkUnico(3), {"--device", ptsname(mestre), "--delay", "0"});
     ASSERT_NE(e.registro().find(", serving "), std::string::npos) << e.registro();
     // A pause tells a printer that stopped reading from a slow one.
     if (!e.semFerramenta()) GTEST_SKIP() << "the printer runs under a tool";
