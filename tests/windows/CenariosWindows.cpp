@@ -605,6 +605,16 @@ void VerificaPrivado(const std::string& pasta, const std::string& arquivo)
     VERIFICA(meu);
 }
 
+// The folder the DLL under test was loaded from, with its separator.
+std::string PastaDaDll()
+{
+    char caminho[MAX_PATH] = {};
+    EXIGE(GetModuleFileNameA(Dll, caminho, MAX_PATH) > 0);
+    std::string pasta(caminho);
+    pasta.erase(pasta.find_last_of("\\/") + 1);
+    return pasta;
+}
+
 // KT772_32.ini beside the DLL, read at the process's first call: the port
 // map takes COM3 to the printer's COM7 and the trace goes to a file beside
 // it. Alone in its process (WindowsTrace), before any other call.
@@ -612,10 +622,7 @@ void CenarioRastro()
 {
     FUNCAO(VEL_AbreSerial);
     FUNCAO(VEL_LeIdent);
-    char caminho[MAX_PATH] = {};
-    EXIGE(GetModuleFileNameA(Dll, caminho, MAX_PATH) > 0);
-    std::string pasta(caminho);
-    pasta.erase(pasta.find_last_of("\\/") + 1);
+    const std::string pasta = PastaDaDll();
     const std::string ini = pasta + "KT772_32.ini", rastro = pasta + "kt772-rastro.txt";
     DeleteFileA(rastro.c_str());
     {
@@ -669,10 +676,7 @@ void CenarioRastro()
 void CenarioRastroExistente()
 {
     FUNCAO(VEL_LeVersaoDLL);
-    char caminho[MAX_PATH] = {};
-    EXIGE(GetModuleFileNameA(Dll, caminho, MAX_PATH) > 0);
-    std::string pasta(caminho);
-    pasta.erase(pasta.find_last_of("\\/") + 1);
+    const std::string pasta = PastaDaDll();
     const std::string ini = pasta + "KT772_32.ini", rastro = pasta + "kt772-rastro-existente.txt";
     const std::string antigo = "# kt772 trace 1: process 1\n2024-05-02 10:15:00.118 call VEL_LeVersaoDLL()\n";
     const Dacl privada = LeDacl(CriaArquivo(rastro, "D:P(A;;FA;;;" + UsuarioDoProcesso() + ")", ""));
