@@ -159,3 +159,12 @@ for tabela in list errors; do
   diff -u "$dir/$tabela-linux.txt" "$dir/$tabela-win.txt" || falha "kt772.exe $tabela differs (- Linux, + Windows)"
 done
 echo "\\\\.\\COM8 served and called; list and errors as on Linux"
+
+# ---- 5. The tape on standard output, after the port's name.
+inicia_emu fita --tape -
+cli fita-cli.txt LeituraX 1 || falha "LeituraX with the tape on standard output: $(cat "$dir/fita-cli.txt")"
+para_emu
+tr -d '\r' <"$dir/fita.out" >"$dir/fita.lf"
+[ "$(head -n1 "$dir/fita.lf")" = COM8 ] && grep -q 'LEITURA X' "$dir/fita.lf" ||
+  falha "kt772-emu.exe --tape - printed no X reading after its port: $(cat "$dir/fita.out")"
+echo "tape on standard output"
