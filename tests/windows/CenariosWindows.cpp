@@ -625,12 +625,7 @@ void CenarioRastro()
     const std::string pasta = PastaDaDll();
     const std::string ini = pasta + "KT772_32.ini", rastro = pasta + "kt772-rastro.txt";
     DeleteFileA(rastro.c_str());
-    {
-        FILE* f = std::fopen(ini.c_str(), "wb");
-        EXIGE(f != nullptr);
-        std::fprintf(f, "[rastro]\r\narquivo = kt772-rastro.txt\r\n[portas]\r\nCOM3 = %s\r\n", Porta.c_str());
-        std::fclose(f);
-    }
+    CriaArquivo(ini, "", "[rastro]\r\narquivo = kt772-rastro.txt\r\n[portas]\r\nCOM3 = " + Porta + "\r\n");
     const int32_t aberta = VEL_AbreSerial("COM3:9600,n,8,1");
     DeleteFileA(ini.c_str());
     EXIGE(aberta == 1);
@@ -682,12 +677,7 @@ void CenarioRastroExistente()
     const Dacl privada = LeDacl(CriaArquivo(rastro, "D:P(A;;FA;;;" + UsuarioDoProcesso() + ")", ""));
     const Dacl antes = LeDacl(CriaArquivo(rastro, "", antigo));
     EXIGE(antes.sddl != privada.sddl);  // else a change could not be seen
-    {
-        FILE* f = std::fopen(ini.c_str(), "wb");
-        EXIGE(f != nullptr);
-        std::fprintf(f, "[rastro]\r\narquivo = kt772-rastro-existente.txt\r\n");
-        std::fclose(f);
-    }
+    CriaArquivo(ini, "", "[rastro]\r\narquivo = kt772-rastro-existente.txt\r\n");
     VERIFICA_IGUAL(VEL_LeVersaoDLL(), 1);
     DeleteFileA(ini.c_str());
     const std::string texto = LeArquivo(rastro);

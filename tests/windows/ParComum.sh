@@ -33,11 +33,13 @@ for _ in $(seq 50); do [ -e "$prefixo/kt772-com7" ] && [ -e "$prefixo/kt772-com8
 
 # inicia_emu NAME ARGS...: kt772-emu.exe on COM8 in its own Wine process, from
 # $dir (its files are named relative to it); waits for it to hold the port.
+# inicia_emu_em PORT NAME ARGS...: the same on COM8 by another of its names.
 emu_pid=""
-inicia_emu() {
-  local nome=$1
-  shift
-  (cd "$dir" && exec "$wine" "$emu_win" --device COM8 "$@" >"$nome.out" 2>"$nome.err") &
+inicia_emu() { inicia_emu_em COM8 "$@"; }
+inicia_emu_em() {
+  local porta=$1 nome=$2
+  shift 2
+  (cd "$dir" && exec "$wine" "$emu_win" --device "$porta" "$@" >"$nome.out" 2>"$nome.err") &
   emu_pid=$!
   pids+=("$emu_pid")
   for _ in $(seq 100); do

@@ -145,10 +145,7 @@ diff -u "$dir/calls-linux.txt" "$dir/calls-replay.txt" || falha "the replay answ
 echo "replay: the session answered as recorded"
 
 # ---- 4. The \\.\COMn form of a port's name, and the tables that need no printer.
-(cd "$dir" && exec "$wine" "$emu_win" --device '\\.\COM8' >unc.out 2>unc.err) &
-emu_pid=$!
-pids+=("$emu_pid")
-for _ in $(seq 100); do [ -s "$dir/unc.out" ] && break; sleep 0.1; done
+inicia_emu_em '\\.\COM8' unc
 [ "$(tr -d '\r' <"$dir/unc.out" | head -n1)" = '\\.\COM8' ] || falha "kt772-emu.exe on \\\\.\\COM8: $(cat "$dir/unc.out" "$dir/unc.err")"
 cli unc-win.txt LeVersao 1 || falha "kt772.exe against \\\\.\\COM8: $(cat "$dir/unc-win.txt")"
 para_emu

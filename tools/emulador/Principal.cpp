@@ -94,6 +94,24 @@ int Serve(Porta& porta, Sessao& sessao)
     return 0;
 }
 
+// What the help says of the line served, as each platform has it.
+#ifdef _WIN32
+constexpr const char* AjudaServe =
+    "Serves a COM port (--device COM8, or \\\\.\\COM12; its name is printed on the first line of\n"
+    "standard output), the other end of a com0com pair or a cable, answers every frame of the\n"
+    "library, and prints the paper tape.\n"
+    "Exit status: 0 stopped by Ctrl+C; 1 the port could not be opened, or failed while\n";
+constexpr const char* AjudaDispositivo = "Serve this COM port (needed: Windows has no pseudo-terminals)";
+constexpr const char* AjudaLink = "Linux-only: a symlink to the pseudo-terminal";
+#else
+constexpr const char* AjudaServe =
+    "Serves a new pseudo-terminal (its path is printed on the first line of standard output)\n"
+    "or an existing serial device, answers every frame of the library, and prints the paper tape.\n"
+    "Exit status: 0 stopped by SIGINT or SIGTERM; 1 the line could not be opened, or failed while\n";
+constexpr const char* AjudaDispositivo = "Serve this serial device instead of a new pseudo-terminal";
+constexpr const char* AjudaLink = "Make PATH a symlink to the pseudo-terminal";
+#endif
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -101,17 +119,7 @@ int main(int argc, char** argv)
     kt772::ArgumentosUtf8 argumentos(argc, argv);
     argc = argumentos.argc();
     argv = argumentos.argv();
-    CLI::App app{"kt772-emu: a virtual KT772 fiscal printer.\n"
-#ifdef _WIN32
-                 "Serves a COM port (--device COM8, or \\\\.\\COM12; its name is printed on the first line of\n"
-                 "standard output), the other end of a com0com pair or a cable, answers every frame of the\n"
-                 "library, and prints the paper tape.\n"
-                 "Exit status: 0 stopped by Ctrl+C; 1 the port could not be opened, or failed while\n"
-#else
-                 "Serves a new pseudo-terminal (its path is printed on the first line of standard output)\n"
-                 "or an existing serial device, answers every frame of the library, and prints the paper tape.\n"
-                 "Exit status: 0 stopped by SIGINT or SIGTERM; 1 the line could not be opened, or failed while\n"
-#endif
+    CLI::App app{std::string("kt772-emu: a virtual KT772 fiscal printer.\n") + AjudaServe +
                  "served; 2 a bad option, value or file, or an --http address that cannot be listened on\n"
                  "(nothing was served)."};
     std::string dispositivo, link, versao = "1.20", numero = "0001", relogio, bobina, registro, reproducao;
@@ -119,17 +127,9 @@ int main(int argc, char** argv)
     std::vector<std::string> cliche, falhas;
     bool rastro = false, relogioParado = false;
     app.set_version_flag("--version", "kt772-emu " KT772_VERSAO);
-#ifdef _WIN32
-    app.add_option("--device", dispositivo, "Serve this COM port (needed: Windows has no pseudo-terminals)");
-#else
-    app.add_option("--device", dispositivo, "Serve this serial device instead of a new pseudo-terminal");
-#endif
+    app.add_option("--device", dispositivo, AjudaDispositivo);
     app.add_option("--baud", baudTexto, "Line speed of --device")->capture_default_str();
-#ifdef _WIN32
-    app.add_option("--link", link, "Linux-only: a symlink to the pseudo-terminal");
-#else
-    app.add_option("--link", link, "Make PATH a symlink to the pseudo-terminal");
-#endif
+    app.add_option("--link", link, AjudaLink);
     app.add_option("--firmware", versao, "Firmware version text the printer reports (1.10, 1.20, anything)")
         ->capture_default_str();
     app.add_option("--number", numero, "The printer's four identification bytes (printable ASCII)")

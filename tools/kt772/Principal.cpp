@@ -401,6 +401,17 @@ bool LeLote(std::istream& entrada, const std::string& origem, const Leitura& l, 
     return bom;
 }
 
+// What the help names of ports and the library, as each platform has them.
+#ifdef _WIN32
+constexpr const char* ExemploPorta = "COM7:9600,n,8,1";
+constexpr const char* ExemploDispositivo = "COM7:9600,n,8,1";
+constexpr const char* AjudaBiblioteca = "Path of KT772_32.dll (else the one beside kt772.exe first)";
+#else
+constexpr const char* ExemploPorta = "/dev/pts/3:9600,n,8,1";
+constexpr const char* ExemploDispositivo = "/dev/ttyUSB0:9600,n,8,1";
+constexpr const char* AjudaBiblioteca = "Path of libKT772_32.so";
+#endif
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -408,12 +419,8 @@ int main(int argc, char** argv)
     kt772::ArgumentosUtf8 argumentos(argc, argv);
     argc = argumentos.argc();
     argv = argumentos.argv();
-    CLI::App app{"kt772: calls the KT772 library's exports by name.\n\n"
-#ifdef _WIN32
-                 "  kt772 -p SETTINGS NAME ARGS...   one call, e.g. kt772 -p COM7:9600,n,8,1 LeIdent 1\n"
-#else
-                 "  kt772 -p SETTINGS NAME ARGS...   one call, e.g. kt772 -p /dev/pts/3:9600,n,8,1 LeIdent 1\n"
-#endif
+    CLI::App app{std::string("kt772: calls the KT772 library's exports by name.\n\n"
+                             "  kt772 -p SETTINGS NAME ARGS...   one call, e.g. kt772 -p ") + ExemploPorta + " LeIdent 1\n"
                  "  kt772 -p SETTINGS -f FILE        one call per line of FILE ('-' or no NAME: standard input;\n"
                  "                                   at a terminal each line runs when it is entered)\n"
                  "  kt772 -p SETTINGS mapa           the summary map as a labelled table\n"
@@ -431,17 +438,9 @@ int main(int argc, char** argv)
     std::vector<std::string> resto;
     bool manter = false, versao = false;
     Leitura leitura;
-#ifdef _WIN32
-    app.add_option("-p,--port", porta, "Settings text for VEL_AbreSerial, e.g. COM7:9600,n,8,1");
-#else
-    app.add_option("-p,--port", porta, "Settings text for VEL_AbreSerial, e.g. /dev/ttyUSB0:9600,n,8,1");
-#endif
+    app.add_option("-p,--port", porta, std::string("Settings text for VEL_AbreSerial, e.g. ") + ExemploDispositivo);
     app.add_option("-f,--file", arquivo, "Run one call per line of FILE ('-' for standard input)");
-#ifdef _WIN32
-    app.add_option("--library", caminho, "Path of KT772_32.dll (else the one beside kt772.exe first)");
-#else
-    app.add_option("--library", caminho, "Path of libKT772_32.so");
-#endif
+    app.add_option("--library", caminho, AjudaBiblioteca);
     app.add_flag("--keep", manter, "Leave reply blocks in the queue instead of showing them");
     app.add_flag("--bytes", leitura.bytes, "Pass text arguments as typed, not encoded in the printer's code page");
     app.add_flag("--version", versao, "The tool's version and the library it loads");

@@ -173,18 +173,17 @@ TEST_F(CommandLine, ALineThatCannotBeOpenedIsStatusOne)
         std::vector<std::string> args;
         std::string erros;
     };
-    const Caso casos[] = {
+    std::vector<Caso> casos = {
         {{"--device", "/nonexistent/tty"}, "kt772-emu: /nonexistent/tty: No such file or directory\n"},
         {{"--device", "/dev/null"}, "kt772-emu: /dev/null: not a serial line\n"},
         {{"--link", pasta + "/nenhuma/kt772"}, "kt772-emu: link " + pasta + "/nenhuma/kt772: No such file or directory\n"},
     };
-    std::vector<Caso> todos(std::begin(casos), std::end(casos));
 #ifdef KT772_EMULADOR_HTTP
     // The page's server, already listening, must not keep the process alive.
-    todos.push_back({{"--http", "0", "--device", "/nonexistent/tty"},
+    casos.push_back({{"--http", "0", "--device", "/nonexistent/tty"},
                      "kt772-emu: /nonexistent/tty: No such file or directory\n"});
 #endif
-    for (const Caso& caso : todos) {
+    for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.args.front() + " ... " + caso.args.back());
         const Saida s = Executa(caso.args);
         EXPECT_EQ(s.estado, 1) << s.erros;
