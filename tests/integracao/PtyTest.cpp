@@ -236,6 +236,37 @@ TEST_F(Pty, PortInUseIsRefusedUntilClosed)
     close(outro);
 }
 
+// What the printer sent while no one held the port (the answer to a frame
+// sent with '0' just before a close) is no part of the next holder's first
+// reply: the open starts with an empty input, as on Windows.
+TEST_F(Pty, BytesThatCameWhileNoOneHeldThePortAreDroppedAtOpen)
+{
+    ASSERT_EQ(Abre("9600,n,8,1"), 1);
+    const Bytes rajada = {0x1B, 0xE7};
+    impressora.Atende([&](Impressora& i) { i.Recebe(rajada.size()); });
+    ASSERT_EQ(EnviaBytes(rajada, '0'), 1);
+    impressora.Aguarda();
+    ASSERT_EQ(VEL_FechaSerial(), 1);
+    // Answered once the port was closed: the pty keeps it for the next opener.
+    const Bytes velha = Junta({0x06}, Repete(81, 'v'));
+    impressora.Envia(velha);
+    Impressora::Pausa(50);
+    int guardados = 0;
+    ASSERT_EQ(ioctl(impressora.escravo(), FIONREAD, &guardados), 0);
+    ASSERT_EQ(guardados, static_cast<int>(velha.size()));
+
+    // Another rate too: the flush comes after the whole set-up.
+    ASSERT_EQ(Abre("19200,n,8,1"), 1);
+    const Bytes identificacao = Junta({0x06}, Texto("KT7720001" "1.20" "0001" "KT772 ECF-IF        "));
+    impressora.Atende([&](Impressora& i) {
+        i.Recebe(2);
+        i.Envia(identificacao);
+    });
+    EXPECT_EQ(VEL_LeIdent('1'), 1);
+    impressora.Aguarda();
+    EXPECT_EQ(EsvaziaFila(), std::vector<Bytes>{identificacao});
+}
+
 // The framing itself is checked on the termios mapping alone: a pty forces 8
 // bits and no parity whatever it is told.
 struct CasoLinha {

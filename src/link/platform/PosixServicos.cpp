@@ -33,6 +33,7 @@ namespace {
 struct EstadoPorta {
     int fd = -1;
     bool exclusivo = false;  // TIOCEXCL set by us, to be cleared at close
+    bool entradaDescartada = false;  // what the driver held at open is gone
     TemposPorta tempos;
     ConfiguracaoLinha configuracao;
 };
@@ -405,6 +406,14 @@ public:
 
         p->configuracao = c;
         p->configuracao.binario = true;
+        // A port keeps what came in while no one held it (a pseudo-terminal
+        // always, some drivers too). Dropped once, when the open's set-up is
+        // in force, so that the first reply read is the first reply after the
+        // open, as on a handle Windows gives.
+        if (!p->entradaDescartada) {
+            tcflush(p->fd, TCIFLUSH);
+            p->entradaDescartada = true;
+        }
         return true;
     }
 
