@@ -37,6 +37,10 @@ FERRAMENTAS = {
 }
 
 LIGACAO = re.compile(r"\[([^\]]*)\]\(([^)\s]+)\)")
+# A line that is an HTML comment: the marks of the examples the tests run
+# (tests/exemplos/Exemplos.py), of no use to a man page's reader; go-md2man
+# would drop them with a warning.
+COMENTARIO = re.compile(r"^\s*<!--.*-->\s*$")
 CODIGO = re.compile(r"`([^`]+)`")
 
 
@@ -176,6 +180,8 @@ class Conversor:
             if cerca:
                 saida.append(l)
                 continue
+            if COMENTARIO.match(l):
+                continue
             m = re.match(r"^(#+)\s+(.*?)\s*#*\s*$", l)
             if m:
                 nivel = niveis.get(len(m.group(1)), 3)
@@ -269,7 +275,7 @@ def pagina_ferramenta(conv, nome, versao, data):
     # synopsis, and the manual test reports the missing section.
     palavra = re.compile(r"(?<![\w-])%s(?![\w-])" % re.escape(nome))
     achadas = [c for t, c in partes[1:] if palavra.search(t.replace("`", ""))]
-    corpo = [l.replace("build/tools/", "") for l in (achadas[0] if achadas else [])]
+    corpo = [l.replace("build/tools/", "") for l in (achadas[0] if achadas else []) if not COMENTARIO.match(l)]
     # The synopsis: the section's first code block (indented or fenced);
     # the rest is the description.
     sinopse, descricao = [], []
