@@ -4,13 +4,15 @@
     python3 bindings/GeraBindings.py [--saida FOLDER]
 
 Reads src/exports/ListaExportacoes.h (names and parameter kinds),
-include/kt772.h (parameter names, comments, error codes) and the printer's
+include/kt772.h (parameter names, comments, error codes), the printer's
 code page, tools/comum/PaginaCodigo.cpp (its accent table and its letters
-without accents), and writes, under FOLDER (default: this folder):
+without accents), and, for the Python methods' help, the manual pages
+docs/VEL_*.md, and writes, under FOLDER (default: this folder):
 
     python/kt772/_declaracoes.py   ctypes argtypes/restype of every export
     python/kt772/_exportacoes.py   every export as a documented, typed function
     python/kt772/_paginacodigo.py  the code page's tables for the "kt772" codec
+    python/kt772/_metodos.py       every export as a method of Impressora, with its manual page
     pascal/kt772.pas               Free Pascal / Delphi unit
     csharp/Kt772.cs                C# DllImport declarations, string overloads, Kt772Encoding
     vb6/KT772.bas                  VB6 Declare statements (CRLF, as VB6 wants)
@@ -252,6 +254,11 @@ def GeraPython(exportacoes, erros, pagina):
     s += ["}", "", "# Parameter names of each export, from the header.", "PARAMETROS = {"]
     for e in exportacoes:
         s.append("    %r: %r," % (e.nome, tuple(e.parametros)))
+    s += ["}", "", "# Amount parameters that also take decimal.Decimal and int: the form of each", "# (see MontantesPython in bindings/GeraBindings.py).", "MONTANTES = {"]
+    for e in exportacoes:
+        formas = MontantesPython(e)
+        if formas:
+            s.append("    %r: %r," % (e.nome, formas))
     s += ["}", "", "", "def declara(biblioteca):",
           '    """Sets argtypes and restype of every export on a loaded library."""']
     for e in exportacoes:
@@ -266,17 +273,174 @@ def GeraPython(exportacoes, erros, pagina):
 
 PY_DICA = {"T": "Texto", "D": "Buffer", "C": "Caractere", "N": "int", "U": "int", "B": "int"}
 
+# The amount parameters, by the field each fills. The field's encoding says how
+# a number becomes its text; the decimals a digit field holds without a point
+# are the printer's (two for money, three for the unit price of the
+# three-decimal sales).
+#   ("quantidade",)          two integer and two decimal digits: Decimal("2.5") -> "2,50"
+#   ("digitos", width, d)    digits, d decimals implied:   Decimal("2.5"), d=2 -> "250"
+#   ("virgula", width, d)    digits and the comma:         Decimal("2.5"), d=2 -> "2,50"
+#   ("conforme", p, ((chars, form), ...))  the form chosen by the character parameter p
+#   ("casas", p, width)      digits, as many decimals as the digit parameter p says
+_QTD = ("quantidade",)
+_DINHEIRO = ("digitos", 12, 2)
+_VENDA = {"quantidade": _QTD, "valor1": ("digitos", 9, 2), "valor2": ("virgula", 5, 2)}
+MONTANTES_PY = {
+    "Desc1Lin6Dig": _VENDA, "Desc2Lin6Dig": _VENDA, "Desc3Lin6Dig": _VENDA,
+    "Desc1Lin13Dig": _VENDA, "Desc2Lin13Dig": _VENDA, "Desc3Lin13Dig": _VENDA,
+    "DescPreUn3d": {"quantidade": _QTD, "valor1": ("digitos", 9, 3), "valor2": ("virgula", 6, 2)},
+    "DescPreUn3dF53": {"quantidade": _QTD, "valor1": ("digitos", 10, 3), "valor2": ("virgula", 8, 2)},
+    "DescEstendida": {"quantidade": ("conforme", "seletor", (("01", _QTD), ("23", ("digitos", 9, 3)))),
+                      "valor1": ("casas", "digito", 10), "valor2": ("digitos", 8, 2)},
+    "Totaliza": {"valor": ("conforme", "opcao", (("024", _QTD), ("135", _DINHEIRO)))},
+    "DescFormPag": {"valor": _DINHEIRO},
+    "AbreCNFV": {"valor": _DINHEIRO},
+    "AbreCNFNV": {"campoOpcao": ("conforme", "opcao", (("02", _QTD), ("13", _DINHEIRO))), "valor": _DINHEIRO},
+    "Estorno": {"valor": _DINHEIRO},
+    "ChqValor": {"valor": _DINHEIRO},
+    "CargaAliquota": {"taxa": _QTD},
+}
+
+# The parameter that chooses what the exchange collects.
+MODO = "ModoResposta"
+
+
+def MontantesPython(e):
+    """{parameter name: form} of an export (a twin has its command's)."""
+    formas = MONTANTES_PY.get((e.gemeo_de or e.nome)[len("VEL_"):], {})
+    for nome, forma in formas.items():
+        if nome not in e.parametros:
+            Falha("%s has no parameter %s for its amount" % (e.nome, nome))
+        if forma[0] in ("conforme", "casas") and forma[1] not in e.parametros:
+            Falha("%s has no parameter %s to choose %s's form" % (e.nome, forma[1], nome))
+    return dict(formas)
+
+
+def DicaPython(e, nome, k):
+    if nome == MODO:
+        return "Modo"
+    if nome in MontantesPython(e):
+        return "Montante"
+    return PY_DICA[k]
+
+
+def AsciiPython(texto):
+    texto = texto.replace("\\", "\\\\").replace('"""', '\\"""')
+    return "".join(ch if ord(ch) < 0x80 else "\\u%04x" % ord(ch) for ch in texto)  # the file stays ASCII
+
+
+def TextoManual(caminho):
+    """The manual page as a docstring: the summary, the C declaration, the
+    parameters, the frame it sends, the result and the errors, in plain text."""
+    with open(caminho, encoding="utf-8") as f:
+        linhas = f.read().splitlines()
+    secoes, atual = {}, None
+    for linha in linhas:
+        if linha.startswith("## "):
+            atual = linha[3:].strip()
+            secoes[atual] = []
+        elif atual:
+            secoes[atual].append(linha)
+
+    def Limpa(texto):
+        texto = re.sub(r"\[([^\]]+)\]\([^)]*\)", r"\1", texto)   # a link: its text
+        # Code marks go, but a mark around punctuation alone keeps it visible: ','.
+        texto = re.sub(r"`([^`]*)`", lambda m: "'%s'" % m.group(1) if re.fullmatch(r"[^\w\s'\"]+", m.group(1))
+                       else m.group(1), texto)
+        return "\n".join(l.rstrip() for l in texto.strip("\n").splitlines()).strip()
+
+    nome = Limpa(" ".join(secoes.get("NAME", []))).split(" - ", 1)
+    resumo = nome[1] if len(nome) == 2 else nome[0]
+    sinopse = [l for l in secoes.get("SYNOPSIS", []) if l.strip() and not l.startswith(("```", "#include"))]
+    partes = [resumo[:1].upper() + resumo[1:] + ".", "C: " + " ".join(l.strip() for l in sinopse).rstrip(";")]
+    descricao = []
+    for linha in secoes.get("DESCRIPTION", []):
+        if linha.startswith("### "):
+            titulo = linha[4:].strip()
+            descricao += [titulo, "-" * len(titulo)]
+        else:
+            descricao.append(linha)
+    for titulo, texto in (("Parameters and frame", "\n".join(descricao)),
+                          ("Returns", "\n".join(secoes.get("RETURN VALUE", []))),
+                          ("Errors", "\n".join(secoes.get("ERRORS", [])))):
+        texto = Limpa(texto)
+        if texto:
+            partes.append(titulo + "\n" + "=" * len(titulo) + "\n" + texto)
+    veja = Limpa(" ".join(secoes.get("SEE ALSO", [])))
+    if veja:
+        partes.append("See also: " + veja)
+    return "\n\n".join(partes)
+
+
+def FormaPython(forma):
+    """A form of MONTANTES_PY in words, for the help."""
+    tipo = forma[0]
+    if tipo == "quantidade":
+        return "below 100, at most 2 decimals, as two integer and two decimal digits (Decimal('2.5') -> '2,50')"
+    if tipo == "digitos":
+        exemplo = "%d" % (25 * 10 ** (forma[2] - 1))
+        return ("at most %d decimals, as its digits with the decimals implied, at most %d of them "
+                "(Decimal('2.5') -> '%s')" % (forma[2], forma[1], exemplo))
+    if tipo == "virgula":
+        return ("at most %d decimals, with the comma, at most %d characters (Decimal('2.5') -> '2,%s')"
+                % (forma[2], forma[1], "5".ljust(forma[2], "0")))
+    if tipo == "casas":
+        return ("as many decimals at most as %s says, as its digits with the decimals implied, at most %d of them"
+                % (forma[1], forma[2]))
+    return "; ".join("%s %s: %s" % (forma[1], " or ".join(repr(c) for c in caracteres), FormaPython(f))
+                     for caracteres, f in forma[2])
+
+
+def NotaPython(e):
+    """What the Python method takes beyond the C types."""
+    linhas = []
+    if MODO in e.parametros:
+        linhas.append("ModoResposta: '0', '1', '2' (one character) or the int 0, 1, 2; anything else "
+                      "raises ValueError before a byte is sent.")
+    for nome, forma in MontantesPython(e).items():
+        linhas.append("%s: its text, or a decimal.Decimal or int: %s." % (nome, FormaPython(forma)))
+    if not linhas:
+        return ""
+    return "Python\n======\n" + "\n".join(textwrap.fill(l, 78, subsequent_indent="  ") for l in linhas)
+
+
+def GeraPythonMetodos(exportacoes, erros, pagina):
+    s = ['"""Every export of KT772_32 as a method of kt772.Impressora, documented from', "its manual page.", "",
+         "Made from src/exports/ListaExportacoes.h, include/kt772.h and docs/VEL_*.md by",
+         "bindings/GeraBindings.py; do not edit.", '"""',
+         "from ._chamada import Buffer, Caractere, Modo, Montante, Texto", "", "",
+         "class Metodos:",
+         '    """imp.<Name>(...) calls VEL_<Name> with the printer\'s port and replies."""', "",
+         "    def chama(self, funcao: str, *argumentos: object) -> int:",
+         "        raise NotImplementedError"]
+    docs = os.path.join(RAIZ, "docs")
+    for e in exportacoes:
+        pagina_manual = os.path.join(docs, e.nome + ".md")
+        if not os.path.exists(pagina_manual):
+            Falha("%s has no manual page %s" % (e.nome, os.path.relpath(pagina_manual, RAIZ)))
+        nomes = [n + "_" if keyword.iskeyword(n) else n for n in e.parametros]
+        params = "".join(", %s: %s" % (n, DicaPython(e, c, k)) for n, c, k in zip(nomes, e.parametros, e.tipos))
+        doc = TextoManual(pagina_manual)
+        nota = NotaPython(e)
+        if nota:
+            doc += "\n\n" + nota
+        doc = AsciiPython(doc)
+        s += ["", "    def %s(self%s) -> int:" % (e.nome[len("VEL_"):], params)]
+        s.append('        """' + doc.replace("\n", "\n        ").replace("\n        \n", "\n\n") + '"""')
+        s.append("        return self.chama(%r%s)" % (e.nome, "".join(", " + n for n in nomes)))
+    return "\n".join(s) + "\n"
+
 
 def GeraPythonExportacoes(exportacoes, erros, pagina):
     s = ['"""Every export of KT772_32 as a Python function, with the header\'s comment.', "", AVISO, "",
          "Each checks and converts its arguments (texts in the printer's code page),",
          "calls the library and returns its result; -1 raises (see kt772.Kt772Erro).",
-         '"""', "from ._chamada import Buffer, Caractere, Texto, chama", "", "__all__ = ["]
+         '"""', "from ._chamada import Buffer, Caractere, Modo, Montante, Texto, chama", "", "__all__ = ["]
     s += ["    %r," % e.nome for e in exportacoes]
     s.append("]")
     for e in exportacoes:
         nomes = [n + "_" if keyword.iskeyword(n) else n for n in e.parametros]
-        params = ", ".join("%s: %s" % (n, PY_DICA[k]) for n, k in zip(nomes, e.tipos))
+        params = ", ".join("%s: %s" % (n, DicaPython(e, c, k)) for n, c, k in zip(nomes, e.parametros, e.tipos))
         c = "int32_t %s(%s)" % (e.nome, ", ".join("%s %s" % (TIPO_C[k], n) for n, k in zip(e.parametros, e.tipos))
                                  or "void")
         doc = (e.documentacao + "\n\n" if e.documentacao else "") + "C: " + c
@@ -903,6 +1067,7 @@ ARQUIVOS = [
     (os.path.join("python", "kt772", "_declaracoes.py"), GeraPython),
     (os.path.join("python", "kt772", "_exportacoes.py"), GeraPythonExportacoes),
     (os.path.join("python", "kt772", "_paginacodigo.py"), GeraPythonPagina),
+    (os.path.join("python", "kt772", "_metodos.py"), GeraPythonMetodos),
     (os.path.join("pascal", "kt772.pas"), GeraPascal),
     (os.path.join("csharp", "Kt772.cs"), GeraCSharp),
     (os.path.join("vb6", "KT772.bas"), GeraVB6),

@@ -14,7 +14,7 @@ else
   pkgs+=(g++-mingw-w64-i686)  # the 32-bit Windows DLL: cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
   pkgs+=(g++-mingw-w64-x86-64)  # the 64-bit Windows DLL: cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake
   pkgs+=(python3 fp-compiler mono-mcs mono-runtime)  # the bindings: generator and checks, Pascal, C#
-  pkgs+=(python3-pytest python3-pip python3-setuptools python3-wheel)  # the Python binding: its tests, pip install
+  pkgs+=(python3-pytest python3-pip python3-setuptools python3-wheel mypy)  # the Python binding: its tests, pip install, type check
   # The stress checks: clang with its sanitizer and libFuzzer runtimes, valgrind.
   pkgs+=(clang libclang-rt-14-dev valgrind)
 fi

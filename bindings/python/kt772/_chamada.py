@@ -1,19 +1,24 @@
 """Loading the library, and every call: arguments checked and converted,
 results of -1 turned into exceptions."""
 import ctypes
+import decimal
 import errno
 import operator
 import os
 from typing import Optional, Union
 
 from . import paginacodigo
-from ._declaracoes import (BUFFER, BYTE, CARACTERE, CONTAGEM, CONTAGENS, NOMES_ERRO, NUMERO, PARAMETROS, TEXTO,
-                           declara)
+from ._declaracoes import (BUFFER, BYTE, CARACTERE, CONTAGEM, CONTAGENS, MONTANTES, NOMES_ERRO, NUMERO, PARAMETROS,
+                           TEXTO, declara)
 
 # The types that the exports' hints name.
 Texto = Optional[Union[str, bytes, bytearray, memoryview]]
 Caractere = Union[str, bytes, int]
-Buffer = Optional[Union[bytearray, memoryview, ctypes.Array]]
+Buffer = Optional[Union[bytearray, memoryview, ctypes.Array[ctypes.c_char]]]
+# A response mode: '0', '1', '2' (or any other one character), or the int 0, 1, 2.
+Modo = Union[str, bytes, int]
+# An amount: its text as the field takes it, or a number formatted for the field.
+Montante = Optional[Union[str, bytes, bytearray, memoryview, decimal.Decimal, int]]
 
 WINDOWS = os.name == "nt"
 NOME_PADRAO = "KT772_32.dll" if WINDOWS else "libKT772_32.so"
@@ -51,7 +56,8 @@ def carrega(caminho=None):
             continue
         declara(biblioteca)
         return biblioteca
-    raise OSError("KT772_32 not found: " + "; ".join(falhas))
+    raise OSError("KT772_32 not found (set KT772_LIB to the library's path, or pass it to carrega()): "
+                  + "; ".join(falhas))
 
 
 _padrao = None
@@ -70,6 +76,33 @@ def padrao():
 erros_padrao = "strict"
 
 
+# How much of the settings text VEL_AbreSerial reads: the line settings from
+# the first 30 characters, the port's name from the first 29.
+LIMITE_CONFIGURACAO = 30
+LIMITE_NOME = 29
+
+
+def nota_configuracao(configuracao):
+    """What VEL_AbreSerial ignored of a settings text too long for it, or ""."""
+    if isinstance(configuracao, str):
+        try:
+            configuracao = configuracao.encode(paginacodigo.NOME, "replace")
+        except LookupError:
+            return ""
+    if not isinstance(configuracao, (bytes, bytearray)):
+        return ""
+    texto = bytes(configuracao)
+    notas = []
+    if len(texto) > LIMITE_CONFIGURACAO:
+        notas.append("settings cut at %d characters: %r was read, the rest, %r, was ignored"
+                     % (LIMITE_CONFIGURACAO, texto[:LIMITE_CONFIGURACAO].decode("latin-1"),
+                        texto[LIMITE_CONFIGURACAO:].decode("latin-1")))
+    lido = texto[:LIMITE_NOME].lstrip(b":").split(b":", 1)[0]
+    if texto.lstrip(b":").split(b":", 1)[0] != lido:
+        notas.append("port name cut at %d characters: %r was read" % (LIMITE_NOME, lido.decode("latin-1")))
+    return "; ".join(notas)
+
+
 class Kt772Erro(Exception):
     """A call returned -1 and stored a code (or, with codigo None, none).
 
@@ -77,7 +110,7 @@ class Kt772Erro(Exception):
     its name (``"KT772_ERRO_OPCAO"``). A failure of the port or of the heap
     stores no code and raises OSError instead, with its errno."""
 
-    def __init__(self, funcao, codigo):
+    def __init__(self, funcao, codigo, nota=""):
         self.funcao = funcao
         self.codigo = codigo
         self.nome = NOMES_ERRO.get(codigo)
@@ -87,7 +120,7 @@ class Kt772Erro(Exception):
             texto = "%s failed: %s (0x%08X)" % (funcao, self.nome, codigo)
         else:
             texto = "%s failed: code 0x%08X" % (funcao, codigo)
-        super().__init__(texto)
+        super().__init__(texto + ("; " + nota if nota else ""))
 
 
 def _zera_sistema():
@@ -111,12 +144,16 @@ def _le_sistema():
 
 
 def _erro_sistema(funcao, numero, argumentos):
+    nota = nota_configuracao(argumentos[0]) if funcao == "VEL_AbreSerial" else ""
+    motivo = os.strerror(numero) + ("; " + nota if nota else "")
     if WINDOWS:
         erro = ctypes.WinError(numero)
+        if nota:
+            erro = OSError(erro.errno, "%s; %s" % (erro.strerror, nota), None, erro.winerror)
     elif funcao in ("VEL_AbreSerial",) and isinstance(argumentos[0], (str, bytes)):
-        erro = OSError(numero, os.strerror(numero), argumentos[0])   # names the port
+        erro = OSError(numero, motivo, argumentos[0])   # names the port
     else:
-        erro = OSError(numero, "%s: %s" % (funcao, os.strerror(numero)))
+        erro = OSError(numero, "%s: %s" % (funcao, motivo))
     erro.funcao = funcao
     return erro
 
@@ -187,6 +224,93 @@ def _caractere(valor, erros, nome):
     return _inteiro(valor, nome, 0, 255)
 
 
+class ModoInvalido(ValueError, TypeError):
+    """A response mode that is not '0', '1', '2', one character, or the int 0, 1, 2.
+    A ValueError; a TypeError too, as a character of the wrong length always was."""
+
+
+def _modo(valor, nome):
+    """'0', '1', '2' from the int 0, 1, 2; a one-character text as it stands.
+    Anything else would send a mode the caller did not mean: the byte 0x02
+    for the int 2 collects one block, not the long reply."""
+    if isinstance(valor, int) and not isinstance(valor, bool):
+        if valor in (0, 1, 2):
+            return str(valor)
+        raise ValueError("%s: a response mode is '0', '1', '2' or the int 0, 1, 2, not %r" % (nome, valor))
+    if isinstance(valor, (str, bytes, bytearray)) and len(valor) == 1:
+        return valor
+    raise ModoInvalido("%s: a response mode is one character ('0', '1', '2') or the int 0, 1, 2, not %r"
+                     % (nome, valor))
+
+
+def _casas(valor, casas, nome):
+    """The number times 10**casas, which must be whole: a field rounds nothing."""
+    if isinstance(valor, bool):
+        raise TypeError("%s: an amount, not a bool" % nome)
+    v = decimal.Decimal(valor)
+    if not v.is_finite() or v < 0:
+        raise ValueError("%s: %s is no amount for the field" % (nome, valor))
+    n = v.scaleb(casas)
+    if n != n.to_integral_value():
+        raise ValueError("%s: %s has more than the field's %d decimals" % (nome, valor, casas))
+    return int(n)
+
+
+def _formata(valor, forma, argumentos, nomes, nome):
+    tipo = forma[0]
+    if tipo == "conforme":
+        seletor = _char_de(argumentos[nomes.index(forma[1])])
+        for caracteres, escolhida in forma[2]:
+            if seletor is not None and seletor in caracteres:
+                return _formata(valor, escolhida, argumentos, nomes, nome)
+        raise ValueError("%s: a number needs %s to be one of %s to know the field's form"
+                         % (nome, forma[1], ", ".join(repr(c) for c, _ in forma[2])))
+    if tipo == "casas":
+        digito = _char_de(argumentos[nomes.index(forma[1])])
+        if digito is None or not digito.isdigit():
+            raise ValueError("%s: a number needs %s, the decimals, to be a digit" % (nome, forma[1]))
+        return _formata(valor, ("digitos", forma[2], int(digito)), argumentos, nomes, nome)
+    if tipo == "quantidade":
+        n = _casas(valor, 2, nome)
+        texto = "%d,%02d" % divmod(n, 100)
+        if n >= 10000:
+            raise ValueError("%s: %s does not fit two integer digits" % (nome, valor))
+        return texto
+    largura, casas = forma[1], forma[2]
+    n = _casas(valor, casas, nome)
+    texto = str(n) if tipo == "digitos" else "%d,%0*d" % (n // 10**casas, casas, n % 10**casas)
+    if len(texto) > largura:
+        raise ValueError("%s: %s does not fit the field's %d characters" % (nome, valor, largura))
+    return texto
+
+
+def _char_de(valor):
+    """The character a selector argument stands for, or None."""
+    if isinstance(valor, str) and valor:
+        return valor[0]
+    if isinstance(valor, (bytes, bytearray)) and valor:
+        return chr(valor[0])
+    if isinstance(valor, int) and not isinstance(valor, bool) and 0 <= valor < 256:
+        return chr(valor)
+    return None
+
+
+def prepara(funcao, argumentos):
+    """Response modes and amounts given as numbers, as the fields take them."""
+    nomes = PARAMETROS.get(funcao)
+    if not nomes:
+        return argumentos
+    formas = MONTANTES.get(funcao, {})
+    saida = list(argumentos)
+    for i, (parametro, valor) in enumerate(zip(nomes, argumentos)):
+        nome = "%s argument %d (%s)" % (funcao, i + 1, parametro)
+        if parametro == "ModoResposta":
+            saida[i] = _modo(valor, nome)
+        elif parametro in formas and isinstance(valor, (int, decimal.Decimal)):
+            saida[i] = _formata(valor, formas[parametro], argumentos, nomes, nome)
+    return saida
+
+
 def _valor_texto(texto):
     """The number a twin reads from a decimal text, as the library reads it."""
     texto = (texto or b"").lstrip(b" \t\n\v\f\r")
@@ -239,6 +363,7 @@ def chama(funcao, *argumentos, biblioteca=None, erros=None):
     tipos = f.argtypes or ()
     if len(argumentos) != len(tipos):
         raise TypeError("%s takes %d arguments, %d given" % (funcao, len(tipos), len(argumentos)))
+    argumentos = prepara(funcao, argumentos)
     convertidos = converte(funcao, tipos, PARAMETROS.get(funcao), argumentos, erros or erros_padrao)
     if funcao == "VEL_Erro":
         return f()
@@ -249,10 +374,11 @@ def chama(funcao, *argumentos, biblioteca=None, erros=None):
         return resultado
     sistema = _le_sistema()
     depois = lib.VEL_Erro()
+    nota = nota_configuracao(argumentos[0]) if funcao == "VEL_AbreSerial" else ""
     if depois != antes:
-        raise Kt772Erro(funcao, depois)
+        raise Kt772Erro(funcao, depois, nota)
     if sistema:
         raise _erro_sistema(funcao, sistema, argumentos)
     # Nothing new in the register and no system reason: the same code stored
     # again, or a failure that stores none.
-    raise Kt772Erro(funcao, None if funcao in SEM_CODIGO or not depois else depois)
+    raise Kt772Erro(funcao, None if funcao in SEM_CODIGO or not depois else depois, nota)

@@ -244,6 +244,43 @@ PARAMETROS = {
     'VEL_sMontaMapaResumo': (),
 }
 
+# Amount parameters that also take decimal.Decimal and int: the form of each
+# (see MontantesPython in bindings/GeraBindings.py).
+MONTANTES = {
+    'VEL_Totaliza': {'valor': ('conforme', 'opcao', (('024', ('quantidade',)), ('135', ('digitos', 12, 2))))},
+    'VEL_sTotaliza': {'valor': ('conforme', 'opcao', (('024', ('quantidade',)), ('135', ('digitos', 12, 2))))},
+    'VEL_DescFormPag': {'valor': ('digitos', 12, 2)},
+    'VEL_sDescFormPag': {'valor': ('digitos', 12, 2)},
+    'VEL_Desc1Lin6Dig': {'quantidade': ('quantidade',), 'valor1': ('digitos', 9, 2), 'valor2': ('virgula', 5, 2)},
+    'VEL_sDesc1Lin6Dig': {'quantidade': ('quantidade',), 'valor1': ('digitos', 9, 2), 'valor2': ('virgula', 5, 2)},
+    'VEL_Desc2Lin6Dig': {'quantidade': ('quantidade',), 'valor1': ('digitos', 9, 2), 'valor2': ('virgula', 5, 2)},
+    'VEL_sDesc2Lin6Dig': {'quantidade': ('quantidade',), 'valor1': ('digitos', 9, 2), 'valor2': ('virgula', 5, 2)},
+    'VEL_Desc3Lin6Dig': {'quantidade': ('quantidade',), 'valor1': ('digitos', 9, 2), 'valor2': ('virgula', 5, 2)},
+    'VEL_sDesc3Lin6Dig': {'quantidade': ('quantidade',), 'valor1': ('digitos', 9, 2), 'valor2': ('virgula', 5, 2)},
+    'VEL_Desc1Lin13Dig': {'quantidade': ('quantidade',), 'valor1': ('digitos', 9, 2), 'valor2': ('virgula', 5, 2)},
+    'VEL_sDesc1Lin13Dig': {'quantidade': ('quantidade',), 'valor1': ('digitos', 9, 2), 'valor2': ('virgula', 5, 2)},
+    'VEL_Desc2Lin13Dig': {'quantidade': ('quantidade',), 'valor1': ('digitos', 9, 2), 'valor2': ('virgula', 5, 2)},
+    'VEL_sDesc2Lin13Dig': {'quantidade': ('quantidade',), 'valor1': ('digitos', 9, 2), 'valor2': ('virgula', 5, 2)},
+    'VEL_Desc3Lin13Dig': {'quantidade': ('quantidade',), 'valor1': ('digitos', 9, 2), 'valor2': ('virgula', 5, 2)},
+    'VEL_sDesc3Lin13Dig': {'quantidade': ('quantidade',), 'valor1': ('digitos', 9, 2), 'valor2': ('virgula', 5, 2)},
+    'VEL_DescPreUn3d': {'quantidade': ('quantidade',), 'valor1': ('digitos', 9, 3), 'valor2': ('virgula', 6, 2)},
+    'VEL_sDescPreUn3d': {'quantidade': ('quantidade',), 'valor1': ('digitos', 9, 3), 'valor2': ('virgula', 6, 2)},
+    'VEL_DescPreUn3dF53': {'quantidade': ('quantidade',), 'valor1': ('digitos', 10, 3), 'valor2': ('virgula', 8, 2)},
+    'VEL_sDescPreUn3dF53': {'quantidade': ('quantidade',), 'valor1': ('digitos', 10, 3), 'valor2': ('virgula', 8, 2)},
+    'VEL_DescEstendida': {'quantidade': ('conforme', 'seletor', (('01', ('quantidade',)), ('23', ('digitos', 9, 3)))), 'valor1': ('casas', 'digito', 10), 'valor2': ('digitos', 8, 2)},
+    'VEL_sDescEstendida': {'quantidade': ('conforme', 'seletor', (('01', ('quantidade',)), ('23', ('digitos', 9, 3)))), 'valor1': ('casas', 'digito', 10), 'valor2': ('digitos', 8, 2)},
+    'VEL_AbreCNFV': {'valor': ('digitos', 12, 2)},
+    'VEL_sAbreCNFV': {'valor': ('digitos', 12, 2)},
+    'VEL_AbreCNFNV': {'campoOpcao': ('conforme', 'opcao', (('02', ('quantidade',)), ('13', ('digitos', 12, 2)))), 'valor': ('digitos', 12, 2)},
+    'VEL_sAbreCNFNV': {'campoOpcao': ('conforme', 'opcao', (('02', ('quantidade',)), ('13', ('digitos', 12, 2)))), 'valor': ('digitos', 12, 2)},
+    'VEL_Estorno': {'valor': ('digitos', 12, 2)},
+    'VEL_sEstorno': {'valor': ('digitos', 12, 2)},
+    'VEL_CargaAliquota': {'taxa': ('quantidade',)},
+    'VEL_sCargaAliquota': {'taxa': ('quantidade',)},
+    'VEL_ChqValor': {'valor': ('digitos', 12, 2)},
+    'VEL_sChqValor': {'valor': ('digitos', 12, 2)},
+}
+
 
 def declara(biblioteca):
     """Sets argtypes and restype of every export on a loaded library."""

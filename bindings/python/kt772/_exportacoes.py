@@ -5,7 +5,7 @@ Made from src/exports/ListaExportacoes.h, include/kt772.h and tools/comum/Pagina
 Each checks and converts its arguments (texts in the printer's code page),
 calls the library and returns its result; -1 raises (see kt772.Kt772Erro).
 """
-from ._chamada import Buffer, Caractere, Texto, chama
+from ._chamada import Buffer, Caractere, Modo, Montante, Texto, chama
 
 __all__ = [
     'VEL_AbreSerial',
@@ -183,7 +183,7 @@ def VEL_FechaSerial() -> int:
     return chama('VEL_FechaSerial')
 
 
-def VEL_Envia(quadro: Texto, comprimento: int, ModoResposta: Caractere) -> int:
+def VEL_Envia(quadro: Texto, comprimento: int, ModoResposta: Modo) -> int:
     """Writes comprimento bytes of quadro as they stand (0 writes nothing) and
     collects the reply according to ModoResposta, polling every 100 ms: with
     '1' a block ends at the first poll after data that finds nothing, and must
@@ -198,7 +198,7 @@ def VEL_Envia(quadro: Texto, comprimento: int, ModoResposta: Caractere) -> int:
     return chama('VEL_Envia', quadro, comprimento, ModoResposta)
 
 
-def VEL_sEnvia(quadro: Texto, comprimento: Texto, ModoResposta: Texto) -> int:
+def VEL_sEnvia(quadro: Texto, comprimento: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_Envia. VEL_s<Name> calls VEL_<Name> with the same arguments
     in the same order, each given as a text: a character is the text's first byte,
     a number or count its decimal value (leading white space and one sign allowed,
@@ -269,14 +269,14 @@ def VEL_LeVersaoDLL() -> int:
     return chama('VEL_LeVersaoDLL')
 
 
-def VEL_AbreCupomFiscal(ModoResposta: Caractere) -> int:
+def VEL_AbreCupomFiscal(ModoResposta: Modo) -> int:
     """Opens the receipt. Frame 0x1B 0xC8.
 
     C: int32_t VEL_AbreCupomFiscal(char ModoResposta)"""
     return chama('VEL_AbreCupomFiscal', ModoResposta)
 
 
-def VEL_sAbreCupomFiscal(ModoResposta: Texto) -> int:
+def VEL_sAbreCupomFiscal(ModoResposta: Modo) -> int:
     """String twin of VEL_AbreCupomFiscal. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -290,7 +290,7 @@ def VEL_sAbreCupomFiscal(ModoResposta: Texto) -> int:
     return chama('VEL_sAbreCupomFiscal', ModoResposta)
 
 
-def VEL_CancelaItem(item: Texto, ModoResposta: Caractere) -> int:
+def VEL_CancelaItem(item: Texto, ModoResposta: Modo) -> int:
     """Cancels item number item (up to 3 digits). Frame 0x1B 0xCD, the number in
     3 digits: 5 bytes. KT772_ERRO_PRIMEIRO_VALOR.
 
@@ -298,7 +298,7 @@ def VEL_CancelaItem(item: Texto, ModoResposta: Caractere) -> int:
     return chama('VEL_CancelaItem', item, ModoResposta)
 
 
-def VEL_sCancelaItem(item: Texto, ModoResposta: Texto) -> int:
+def VEL_sCancelaItem(item: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_CancelaItem. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -313,14 +313,14 @@ def VEL_sCancelaItem(item: Texto, ModoResposta: Texto) -> int:
     return chama('VEL_sCancelaItem', item, ModoResposta)
 
 
-def VEL_Subtotal(ModoResposta: Caractere) -> int:
+def VEL_Subtotal(ModoResposta: Modo) -> int:
     """Asks for the subtotal. Frame 0x1B 0xE3.
 
     C: int32_t VEL_Subtotal(char ModoResposta)"""
     return chama('VEL_Subtotal', ModoResposta)
 
 
-def VEL_sSubtotal(ModoResposta: Texto) -> int:
+def VEL_sSubtotal(ModoResposta: Modo) -> int:
     """String twin of VEL_Subtotal. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -334,7 +334,7 @@ def VEL_sSubtotal(ModoResposta: Texto) -> int:
     return chama('VEL_sSubtotal', ModoResposta)
 
 
-def VEL_Totaliza(opcao: Caractere, valor: Texto, ModoResposta: Caractere) -> int:
+def VEL_Totaliza(opcao: Caractere, valor: Montante, ModoResposta: Modo) -> int:
     """Totalizes with opcao '0' to '5' (KT772_ERRO_OPCAO). An even option takes
     valor as a quantity ("10,00": KT772_ERRO_QUANTIDADE), sent as 4 digits and
     eight '0'; an odd one as 12 digits (KT772_ERRO_VALOR_DOZE_DIGITOS).
@@ -344,7 +344,7 @@ def VEL_Totaliza(opcao: Caractere, valor: Texto, ModoResposta: Caractere) -> int
     return chama('VEL_Totaliza', opcao, valor, ModoResposta)
 
 
-def VEL_sTotaliza(opcao: Texto, valor: Texto, ModoResposta: Texto) -> int:
+def VEL_sTotaliza(opcao: Texto, valor: Montante, ModoResposta: Modo) -> int:
     """String twin of VEL_Totaliza. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -361,7 +361,7 @@ def VEL_sTotaliza(opcao: Texto, valor: Texto, ModoResposta: Texto) -> int:
     return chama('VEL_sTotaliza', opcao, valor, ModoResposta)
 
 
-def VEL_DescFormPag(letra: Caractere, valor: Texto, texto: Texto, ModoResposta: Caractere) -> int:
+def VEL_DescFormPag(letra: Caractere, valor: Montante, texto: Texto, ModoResposta: Modo) -> int:
     """One payment-form line: letra 'A' to 'P' (KT772_ERRO_LETRA_OU_TIPO), valor in
     12 digits (KT772_ERRO_VALOR_DOZE_DIGITOS), texto of at most 47 bytes, may be
     empty, CR and LF allowed (KT772_ERRO_TEXTO_COMANDO).
@@ -371,7 +371,7 @@ def VEL_DescFormPag(letra: Caractere, valor: Texto, texto: Texto, ModoResposta: 
     return chama('VEL_DescFormPag', letra, valor, texto, ModoResposta)
 
 
-def VEL_sDescFormPag(letra: Texto, valor: Texto, texto: Texto, ModoResposta: Texto) -> int:
+def VEL_sDescFormPag(letra: Texto, valor: Montante, texto: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_DescFormPag. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -388,7 +388,7 @@ def VEL_sDescFormPag(letra: Texto, valor: Texto, texto: Texto, ModoResposta: Tex
     return chama('VEL_sDescFormPag', letra, valor, texto, ModoResposta)
 
 
-def VEL_IdentConsum(consumidor: Texto, ModoResposta: Caractere) -> int:
+def VEL_IdentConsum(consumidor: Texto, ModoResposta: Modo) -> int:
     """Consumer identification: not empty, no control byte, blank-filled or cut to
     252 (KT772_ERRO_TEXTO_COMANDO). Frame 0x1B 0xC9 and the 252 bytes: 254.
 
@@ -396,7 +396,7 @@ def VEL_IdentConsum(consumidor: Texto, ModoResposta: Caractere) -> int:
     return chama('VEL_IdentConsum', consumidor, ModoResposta)
 
 
-def VEL_sIdentConsum(consumidor: Texto, ModoResposta: Texto) -> int:
+def VEL_sIdentConsum(consumidor: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_IdentConsum. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -411,7 +411,7 @@ def VEL_sIdentConsum(consumidor: Texto, ModoResposta: Texto) -> int:
     return chama('VEL_sIdentConsum', consumidor, ModoResposta)
 
 
-def VEL_FechaCupom(texto: Texto, ModoResposta: Caractere) -> int:
+def VEL_FechaCupom(texto: Texto, ModoResposta: Modo) -> int:
     """Closes the receipt with texto of at most 399 bytes, may be empty, CR and LF
     allowed (KT772_ERRO_TEXTO_COMANDO). Frame 0x1B 0xF3, texto, 0xFF: 2 + U
     bytes, 3 to 402.
@@ -420,7 +420,7 @@ def VEL_FechaCupom(texto: Texto, ModoResposta: Caractere) -> int:
     return chama('VEL_FechaCupom', texto, ModoResposta)
 
 
-def VEL_sFechaCupom(texto: Texto, ModoResposta: Texto) -> int:
+def VEL_sFechaCupom(texto: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_FechaCupom. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -436,14 +436,14 @@ def VEL_sFechaCupom(texto: Texto, ModoResposta: Texto) -> int:
     return chama('VEL_sFechaCupom', texto, ModoResposta)
 
 
-def VEL_CupomAdicional(ModoResposta: Caractere) -> int:
+def VEL_CupomAdicional(ModoResposta: Modo) -> int:
     """Asks for the additional coupon. Frame 0x1B 0xD2.
 
     C: int32_t VEL_CupomAdicional(char ModoResposta)"""
     return chama('VEL_CupomAdicional', ModoResposta)
 
 
-def VEL_sCupomAdicional(ModoResposta: Texto) -> int:
+def VEL_sCupomAdicional(ModoResposta: Modo) -> int:
     """String twin of VEL_CupomAdicional. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -457,14 +457,14 @@ def VEL_sCupomAdicional(ModoResposta: Texto) -> int:
     return chama('VEL_sCupomAdicional', ModoResposta)
 
 
-def VEL_CancelaDoc(ModoResposta: Caractere) -> int:
+def VEL_CancelaDoc(ModoResposta: Modo) -> int:
     """Cancels the document. Frame 0x1B 0xCE.
 
     C: int32_t VEL_CancelaDoc(char ModoResposta)"""
     return chama('VEL_CancelaDoc', ModoResposta)
 
 
-def VEL_sCancelaDoc(ModoResposta: Texto) -> int:
+def VEL_sCancelaDoc(ModoResposta: Modo) -> int:
     """String twin of VEL_CancelaDoc. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -478,7 +478,7 @@ def VEL_sCancelaDoc(ModoResposta: Texto) -> int:
     return chama('VEL_sCancelaDoc', ModoResposta)
 
 
-def VEL_Desc1Lin6Dig(aliquota: Texto, codigo: Texto, indicador: Caractere, quantidade: Texto, valor1: Texto, valor2: Texto, descricao: Texto, ModoResposta: Caractere) -> int:
+def VEL_Desc1Lin6Dig(aliquota: Texto, codigo: Texto, indicador: Caractere, quantidade: Montante, valor1: Montante, valor2: Montante, descricao: Texto, ModoResposta: Modo) -> int:
     """One item, fields in this order (which is also the order of the checks, so
     the first bad argument is the one reported):
       aliquota    tax code: "F", "I", "N", or "T" and 'A' to 'P'; upper-cased
@@ -514,7 +514,7 @@ def VEL_Desc1Lin6Dig(aliquota: Texto, codigo: Texto, indicador: Caractere, quant
     return chama('VEL_Desc1Lin6Dig', aliquota, codigo, indicador, quantidade, valor1, valor2, descricao, ModoResposta)
 
 
-def VEL_sDesc1Lin6Dig(aliquota: Texto, codigo: Texto, indicador: Texto, quantidade: Texto, valor1: Texto, valor2: Texto, descricao: Texto, ModoResposta: Texto) -> int:
+def VEL_sDesc1Lin6Dig(aliquota: Texto, codigo: Texto, indicador: Texto, quantidade: Montante, valor1: Montante, valor2: Montante, descricao: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_Desc1Lin6Dig. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -557,12 +557,12 @@ def VEL_sDesc1Lin6Dig(aliquota: Texto, codigo: Texto, indicador: Texto, quantida
     return chama('VEL_sDesc1Lin6Dig', aliquota, codigo, indicador, quantidade, valor1, valor2, descricao, ModoResposta)
 
 
-def VEL_Desc2Lin6Dig(aliquota: Texto, codigo: Texto, indicador: Caractere, quantidade: Texto, valor1: Texto, valor2: Texto, texto2: Texto, descricao: Texto, ModoResposta: Caractere) -> int:
+def VEL_Desc2Lin6Dig(aliquota: Texto, codigo: Texto, indicador: Caractere, quantidade: Montante, valor1: Montante, valor2: Montante, texto2: Texto, descricao: Texto, ModoResposta: Modo) -> int:
     """C: int32_t VEL_Desc2Lin6Dig(const char* aliquota, const char* codigo, char indicador, const char* quantidade, const char* valor1, const char* valor2, const char* texto2, const char* descricao, char ModoResposta)"""
     return chama('VEL_Desc2Lin6Dig', aliquota, codigo, indicador, quantidade, valor1, valor2, texto2, descricao, ModoResposta)
 
 
-def VEL_sDesc2Lin6Dig(aliquota: Texto, codigo: Texto, indicador: Texto, quantidade: Texto, valor1: Texto, valor2: Texto, texto2: Texto, descricao: Texto, ModoResposta: Texto) -> int:
+def VEL_sDesc2Lin6Dig(aliquota: Texto, codigo: Texto, indicador: Texto, quantidade: Montante, valor1: Montante, valor2: Montante, texto2: Texto, descricao: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_Desc2Lin6Dig. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -574,12 +574,12 @@ def VEL_sDesc2Lin6Dig(aliquota: Texto, codigo: Texto, indicador: Texto, quantida
     return chama('VEL_sDesc2Lin6Dig', aliquota, codigo, indicador, quantidade, valor1, valor2, texto2, descricao, ModoResposta)
 
 
-def VEL_Desc3Lin6Dig(aliquota: Texto, codigo: Texto, indicador: Caractere, quantidade: Texto, valor1: Texto, valor2: Texto, texto2: Texto, descricao: Texto, ModoResposta: Caractere) -> int:
+def VEL_Desc3Lin6Dig(aliquota: Texto, codigo: Texto, indicador: Caractere, quantidade: Montante, valor1: Montante, valor2: Montante, texto2: Texto, descricao: Texto, ModoResposta: Modo) -> int:
     """C: int32_t VEL_Desc3Lin6Dig(const char* aliquota, const char* codigo, char indicador, const char* quantidade, const char* valor1, const char* valor2, const char* texto2, const char* descricao, char ModoResposta)"""
     return chama('VEL_Desc3Lin6Dig', aliquota, codigo, indicador, quantidade, valor1, valor2, texto2, descricao, ModoResposta)
 
 
-def VEL_sDesc3Lin6Dig(aliquota: Texto, codigo: Texto, indicador: Texto, quantidade: Texto, valor1: Texto, valor2: Texto, texto2: Texto, descricao: Texto, ModoResposta: Texto) -> int:
+def VEL_sDesc3Lin6Dig(aliquota: Texto, codigo: Texto, indicador: Texto, quantidade: Montante, valor1: Montante, valor2: Montante, texto2: Texto, descricao: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_Desc3Lin6Dig. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -591,12 +591,12 @@ def VEL_sDesc3Lin6Dig(aliquota: Texto, codigo: Texto, indicador: Texto, quantida
     return chama('VEL_sDesc3Lin6Dig', aliquota, codigo, indicador, quantidade, valor1, valor2, texto2, descricao, ModoResposta)
 
 
-def VEL_Desc1Lin13Dig(aliquota: Texto, codigo: Texto, indicador: Caractere, quantidade: Texto, valor1: Texto, valor2: Texto, descricao: Texto, ModoResposta: Caractere) -> int:
+def VEL_Desc1Lin13Dig(aliquota: Texto, codigo: Texto, indicador: Caractere, quantidade: Montante, valor1: Montante, valor2: Montante, descricao: Texto, ModoResposta: Modo) -> int:
     """C: int32_t VEL_Desc1Lin13Dig(const char* aliquota, const char* codigo, char indicador, const char* quantidade, const char* valor1, const char* valor2, const char* descricao, char ModoResposta)"""
     return chama('VEL_Desc1Lin13Dig', aliquota, codigo, indicador, quantidade, valor1, valor2, descricao, ModoResposta)
 
 
-def VEL_sDesc1Lin13Dig(aliquota: Texto, codigo: Texto, indicador: Texto, quantidade: Texto, valor1: Texto, valor2: Texto, descricao: Texto, ModoResposta: Texto) -> int:
+def VEL_sDesc1Lin13Dig(aliquota: Texto, codigo: Texto, indicador: Texto, quantidade: Montante, valor1: Montante, valor2: Montante, descricao: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_Desc1Lin13Dig. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -608,12 +608,12 @@ def VEL_sDesc1Lin13Dig(aliquota: Texto, codigo: Texto, indicador: Texto, quantid
     return chama('VEL_sDesc1Lin13Dig', aliquota, codigo, indicador, quantidade, valor1, valor2, descricao, ModoResposta)
 
 
-def VEL_Desc2Lin13Dig(aliquota: Texto, codigo: Texto, indicador: Caractere, quantidade: Texto, valor1: Texto, valor2: Texto, texto2: Texto, descricao: Texto, ModoResposta: Caractere) -> int:
+def VEL_Desc2Lin13Dig(aliquota: Texto, codigo: Texto, indicador: Caractere, quantidade: Montante, valor1: Montante, valor2: Montante, texto2: Texto, descricao: Texto, ModoResposta: Modo) -> int:
     """C: int32_t VEL_Desc2Lin13Dig(const char* aliquota, const char* codigo, char indicador, const char* quantidade, const char* valor1, const char* valor2, const char* texto2, const char* descricao, char ModoResposta)"""
     return chama('VEL_Desc2Lin13Dig', aliquota, codigo, indicador, quantidade, valor1, valor2, texto2, descricao, ModoResposta)
 
 
-def VEL_sDesc2Lin13Dig(aliquota: Texto, codigo: Texto, indicador: Texto, quantidade: Texto, valor1: Texto, valor2: Texto, texto2: Texto, descricao: Texto, ModoResposta: Texto) -> int:
+def VEL_sDesc2Lin13Dig(aliquota: Texto, codigo: Texto, indicador: Texto, quantidade: Montante, valor1: Montante, valor2: Montante, texto2: Texto, descricao: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_Desc2Lin13Dig. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -625,12 +625,12 @@ def VEL_sDesc2Lin13Dig(aliquota: Texto, codigo: Texto, indicador: Texto, quantid
     return chama('VEL_sDesc2Lin13Dig', aliquota, codigo, indicador, quantidade, valor1, valor2, texto2, descricao, ModoResposta)
 
 
-def VEL_Desc3Lin13Dig(aliquota: Texto, codigo: Texto, indicador: Caractere, quantidade: Texto, valor1: Texto, valor2: Texto, texto2: Texto, descricao: Texto, ModoResposta: Caractere) -> int:
+def VEL_Desc3Lin13Dig(aliquota: Texto, codigo: Texto, indicador: Caractere, quantidade: Montante, valor1: Montante, valor2: Montante, texto2: Texto, descricao: Texto, ModoResposta: Modo) -> int:
     """C: int32_t VEL_Desc3Lin13Dig(const char* aliquota, const char* codigo, char indicador, const char* quantidade, const char* valor1, const char* valor2, const char* texto2, const char* descricao, char ModoResposta)"""
     return chama('VEL_Desc3Lin13Dig', aliquota, codigo, indicador, quantidade, valor1, valor2, texto2, descricao, ModoResposta)
 
 
-def VEL_sDesc3Lin13Dig(aliquota: Texto, codigo: Texto, indicador: Texto, quantidade: Texto, valor1: Texto, valor2: Texto, texto2: Texto, descricao: Texto, ModoResposta: Texto) -> int:
+def VEL_sDesc3Lin13Dig(aliquota: Texto, codigo: Texto, indicador: Texto, quantidade: Montante, valor1: Montante, valor2: Montante, texto2: Texto, descricao: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_Desc3Lin13Dig. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -642,12 +642,12 @@ def VEL_sDesc3Lin13Dig(aliquota: Texto, codigo: Texto, indicador: Texto, quantid
     return chama('VEL_sDesc3Lin13Dig', aliquota, codigo, indicador, quantidade, valor1, valor2, texto2, descricao, ModoResposta)
 
 
-def VEL_DescPreUn3d(aliquota: Texto, codigo: Texto, indicador: Caractere, quantidade: Texto, valor1: Texto, valor2: Texto, texto2: Texto, descricao: Texto, ModoResposta: Caractere) -> int:
+def VEL_DescPreUn3d(aliquota: Texto, codigo: Texto, indicador: Caractere, quantidade: Montante, valor1: Montante, valor2: Montante, texto2: Texto, descricao: Texto, ModoResposta: Modo) -> int:
     """C: int32_t VEL_DescPreUn3d(const char* aliquota, const char* codigo, char indicador, const char* quantidade, const char* valor1, const char* valor2, const char* texto2, const char* descricao, char ModoResposta)"""
     return chama('VEL_DescPreUn3d', aliquota, codigo, indicador, quantidade, valor1, valor2, texto2, descricao, ModoResposta)
 
 
-def VEL_sDescPreUn3d(aliquota: Texto, codigo: Texto, indicador: Texto, quantidade: Texto, valor1: Texto, valor2: Texto, texto2: Texto, descricao: Texto, ModoResposta: Texto) -> int:
+def VEL_sDescPreUn3d(aliquota: Texto, codigo: Texto, indicador: Texto, quantidade: Montante, valor1: Montante, valor2: Montante, texto2: Texto, descricao: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_DescPreUn3d. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -659,12 +659,12 @@ def VEL_sDescPreUn3d(aliquota: Texto, codigo: Texto, indicador: Texto, quantidad
     return chama('VEL_sDescPreUn3d', aliquota, codigo, indicador, quantidade, valor1, valor2, texto2, descricao, ModoResposta)
 
 
-def VEL_DescPreUn3dF53(aliquota: Texto, codigo: Texto, indicador: Caractere, quantidade: Texto, valor1: Texto, valor2: Texto, texto2: Texto, descricao: Texto, ModoResposta: Caractere) -> int:
+def VEL_DescPreUn3dF53(aliquota: Texto, codigo: Texto, indicador: Caractere, quantidade: Montante, valor1: Montante, valor2: Montante, texto2: Texto, descricao: Texto, ModoResposta: Modo) -> int:
     """C: int32_t VEL_DescPreUn3dF53(const char* aliquota, const char* codigo, char indicador, const char* quantidade, const char* valor1, const char* valor2, const char* texto2, const char* descricao, char ModoResposta)"""
     return chama('VEL_DescPreUn3dF53', aliquota, codigo, indicador, quantidade, valor1, valor2, texto2, descricao, ModoResposta)
 
 
-def VEL_sDescPreUn3dF53(aliquota: Texto, codigo: Texto, indicador: Texto, quantidade: Texto, valor1: Texto, valor2: Texto, texto2: Texto, descricao: Texto, ModoResposta: Texto) -> int:
+def VEL_sDescPreUn3dF53(aliquota: Texto, codigo: Texto, indicador: Texto, quantidade: Montante, valor1: Montante, valor2: Montante, texto2: Texto, descricao: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_DescPreUn3dF53. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -676,7 +676,7 @@ def VEL_sDescPreUn3dF53(aliquota: Texto, codigo: Texto, indicador: Texto, quanti
     return chama('VEL_sDescPreUn3dF53', aliquota, codigo, indicador, quantidade, valor1, valor2, texto2, descricao, ModoResposta)
 
 
-def VEL_DescEstendida(aliquota: Texto, codigo: Texto, seletor: Caractere, quantidade: Texto, valor1: Texto, valor2: Texto, digito: Caractere, texto2: Texto, descricao: Texto, ModoResposta: Caractere) -> int:
+def VEL_DescEstendida(aliquota: Texto, codigo: Texto, seletor: Caractere, quantidade: Montante, valor1: Montante, valor2: Montante, digito: Caractere, texto2: Texto, descricao: Texto, ModoResposta: Modo) -> int:
     """The widest member, command 0xF7, 13-byte codigo, no "000":
       seletor     '0' to '3' (KT772_ERRO_INDICADOR_OU_SELETOR); it picks the
                   form of quantidade: '0', '1' a quantity as above, sent as 4
@@ -692,7 +692,7 @@ def VEL_DescEstendida(aliquota: Texto, codigo: Texto, seletor: Caractere, quanti
     return chama('VEL_DescEstendida', aliquota, codigo, seletor, quantidade, valor1, valor2, digito, texto2, descricao, ModoResposta)
 
 
-def VEL_sDescEstendida(aliquota: Texto, codigo: Texto, seletor: Texto, quantidade: Texto, valor1: Texto, valor2: Texto, digito: Texto, texto2: Texto, descricao: Texto, ModoResposta: Texto) -> int:
+def VEL_sDescEstendida(aliquota: Texto, codigo: Texto, seletor: Texto, quantidade: Montante, valor1: Montante, valor2: Montante, digito: Texto, texto2: Texto, descricao: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_DescEstendida. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -715,7 +715,7 @@ def VEL_sDescEstendida(aliquota: Texto, codigo: Texto, seletor: Texto, quantidad
     return chama('VEL_sDescEstendida', aliquota, codigo, seletor, quantidade, valor1, valor2, digito, texto2, descricao, ModoResposta)
 
 
-def VEL_CriaCNF(tipo: Caractere, nome: Texto, ModoResposta: Caractere) -> int:
+def VEL_CriaCNF(tipo: Caractere, nome: Texto, ModoResposta: Modo) -> int:
     """Creates a non-fiscal document. tipo: '+', '-' or 'V' (lower case is folded
     and sent upper-cased); nome: up to 21 characters, blank-filled, none below 0x20.
     Frame 1B E2 tipo nome[21], 24 bytes.
@@ -725,7 +725,7 @@ def VEL_CriaCNF(tipo: Caractere, nome: Texto, ModoResposta: Caractere) -> int:
     return chama('VEL_CriaCNF', tipo, nome, ModoResposta)
 
 
-def VEL_sCriaCNF(tipo: Texto, nome: Texto, ModoResposta: Texto) -> int:
+def VEL_sCriaCNF(tipo: Texto, nome: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_CriaCNF. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -742,7 +742,7 @@ def VEL_sCriaCNF(tipo: Texto, nome: Texto, ModoResposta: Texto) -> int:
     return chama('VEL_sCriaCNF', tipo, nome, ModoResposta)
 
 
-def VEL_AbreCNFV(letra1: Caractere, letra2: Caractere, numero: Texto, valor: Texto, ModoResposta: Caractere) -> int:
+def VEL_AbreCNFV(letra1: Caractere, letra2: Caractere, numero: Texto, valor: Montante, ModoResposta: Modo) -> int:
     """Opens a document of the V family. letra1 'A'-'P'; letra2 '0' or 'A'-'P';
     numero up to 6 digits, valor up to 12 digits, both '0'-filled on the left.
     Frame 1B DB letra1 letra2 numero[6] valor[12], 22 bytes.
@@ -753,7 +753,7 @@ def VEL_AbreCNFV(letra1: Caractere, letra2: Caractere, numero: Texto, valor: Tex
     return chama('VEL_AbreCNFV', letra1, letra2, numero, valor, ModoResposta)
 
 
-def VEL_sAbreCNFV(letra1: Texto, letra2: Texto, numero: Texto, valor: Texto, ModoResposta: Texto) -> int:
+def VEL_sAbreCNFV(letra1: Texto, letra2: Texto, numero: Texto, valor: Montante, ModoResposta: Modo) -> int:
     """String twin of VEL_AbreCNFV. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -771,7 +771,7 @@ def VEL_sAbreCNFV(letra1: Texto, letra2: Texto, numero: Texto, valor: Texto, Mod
     return chama('VEL_sAbreCNFV', letra1, letra2, numero, valor, ModoResposta)
 
 
-def VEL_AbreCNFNV(letra: Caractere, opcao: Caractere, campoOpcao: Texto, valor: Texto, texto: Texto, ModoResposta: Caractere) -> int:
+def VEL_AbreCNFNV(letra: Caractere, opcao: Caractere, campoOpcao: Montante, valor: Montante, texto: Texto, ModoResposta: Modo) -> int:
     """Opens a document of the NV family. letra 'A'-'P'; opcao '0'-'3': with '0'
     and '2' campoOpcao is an amount of two integer and two decimal digits
     ("1,5", "12.34") sent as 4 digits and eight '0', with '1' and '3' a number
@@ -786,7 +786,7 @@ def VEL_AbreCNFNV(letra: Caractere, opcao: Caractere, campoOpcao: Texto, valor: 
     return chama('VEL_AbreCNFNV', letra, opcao, campoOpcao, valor, texto, ModoResposta)
 
 
-def VEL_sAbreCNFNV(letra: Texto, opcao: Texto, campoOpcao: Texto, valor: Texto, texto: Texto, ModoResposta: Texto) -> int:
+def VEL_sAbreCNFNV(letra: Texto, opcao: Texto, campoOpcao: Montante, valor: Montante, texto: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_AbreCNFNV. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -808,7 +808,7 @@ def VEL_sAbreCNFNV(letra: Texto, opcao: Texto, campoOpcao: Texto, valor: Texto, 
     return chama('VEL_sAbreCNFNV', letra, opcao, campoOpcao, valor, texto, ModoResposta)
 
 
-def VEL_Estorno(letra1: Caractere, letra2: Caractere, numero: Texto, valor: Texto, ModoResposta: Caractere) -> int:
+def VEL_Estorno(letra1: Caractere, letra2: Caractere, numero: Texto, valor: Montante, ModoResposta: Modo) -> int:
     """Reversal. letra1 and letra2 'A'-'P'; numero up to 6 digits, valor up to 12.
     Frame 1B F8 letra1 letra2 numero[6] valor[12], 22 bytes.
     Codes: KT772_ERRO_LETRA_OU_TIPO (either letter), KT772_ERRO_VALOR_DOZE_DIGITOS
@@ -818,7 +818,7 @@ def VEL_Estorno(letra1: Caractere, letra2: Caractere, numero: Texto, valor: Text
     return chama('VEL_Estorno', letra1, letra2, numero, valor, ModoResposta)
 
 
-def VEL_sEstorno(letra1: Texto, letra2: Texto, numero: Texto, valor: Texto, ModoResposta: Texto) -> int:
+def VEL_sEstorno(letra1: Texto, letra2: Texto, numero: Texto, valor: Montante, ModoResposta: Modo) -> int:
     """String twin of VEL_Estorno. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -835,14 +835,14 @@ def VEL_sEstorno(letra1: Texto, letra2: Texto, numero: Texto, valor: Texto, Modo
     return chama('VEL_sEstorno', letra1, letra2, numero, valor, ModoResposta)
 
 
-def VEL_AbreX(ModoResposta: Caractere) -> int:
+def VEL_AbreX(ModoResposta: Modo) -> int:
     """Opens the X document. Frame 1B D3.
 
     C: int32_t VEL_AbreX(char ModoResposta)"""
     return chama('VEL_AbreX', ModoResposta)
 
 
-def VEL_sAbreX(ModoResposta: Texto) -> int:
+def VEL_sAbreX(ModoResposta: Modo) -> int:
     """String twin of VEL_AbreX. VEL_s<Name> calls VEL_<Name> with the same arguments
     in the same order, each given as a text: a character is the text's first byte,
     a number or count its decimal value (leading white space and one sign allowed,
@@ -856,7 +856,7 @@ def VEL_sAbreX(ModoResposta: Texto) -> int:
     return chama('VEL_sAbreX', ModoResposta)
 
 
-def VEL_LinhaX(linha: Texto, ModoResposta: Caractere) -> int:
+def VEL_LinhaX(linha: Texto, ModoResposta: Modo) -> int:
     """One line of the X document: up to 49 bytes, none below 0x0A (line feed and
     carriage return pass), ended by 0xFF; a longer line is cut.
     Frame 1B D5 linha FF, 3 to 52 bytes. Code: KT772_ERRO_TEXTO_COMANDO.
@@ -865,7 +865,7 @@ def VEL_LinhaX(linha: Texto, ModoResposta: Caractere) -> int:
     return chama('VEL_LinhaX', linha, ModoResposta)
 
 
-def VEL_sLinhaX(linha: Texto, ModoResposta: Texto) -> int:
+def VEL_sLinhaX(linha: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_LinhaX. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -881,14 +881,14 @@ def VEL_sLinhaX(linha: Texto, ModoResposta: Texto) -> int:
     return chama('VEL_sLinhaX', linha, ModoResposta)
 
 
-def VEL_FechaX(ModoResposta: Caractere) -> int:
+def VEL_FechaX(ModoResposta: Modo) -> int:
     """Closes the X document. Frame 1B D4.
 
     C: int32_t VEL_FechaX(char ModoResposta)"""
     return chama('VEL_FechaX', ModoResposta)
 
 
-def VEL_sFechaX(ModoResposta: Texto) -> int:
+def VEL_sFechaX(ModoResposta: Modo) -> int:
     """String twin of VEL_FechaX. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -902,14 +902,14 @@ def VEL_sFechaX(ModoResposta: Texto) -> int:
     return chama('VEL_sFechaX', ModoResposta)
 
 
-def VEL_LeituraX(ModoResposta: Caractere) -> int:
+def VEL_LeituraX(ModoResposta: Modo) -> int:
     """The X reading. Frame 1B CF.
 
     C: int32_t VEL_LeituraX(char ModoResposta)"""
     return chama('VEL_LeituraX', ModoResposta)
 
 
-def VEL_sLeituraX(ModoResposta: Texto) -> int:
+def VEL_sLeituraX(ModoResposta: Modo) -> int:
     """String twin of VEL_LeituraX. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -923,14 +923,14 @@ def VEL_sLeituraX(ModoResposta: Texto) -> int:
     return chama('VEL_sLeituraX', ModoResposta)
 
 
-def VEL_ImpHora(ModoResposta: Caractere) -> int:
+def VEL_ImpHora(ModoResposta: Modo) -> int:
     """Prints the time. Frame 1B F6.
 
     C: int32_t VEL_ImpHora(char ModoResposta)"""
     return chama('VEL_ImpHora', ModoResposta)
 
 
-def VEL_sImpHora(ModoResposta: Texto) -> int:
+def VEL_sImpHora(ModoResposta: Modo) -> int:
     """String twin of VEL_ImpHora. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -944,7 +944,7 @@ def VEL_sImpHora(ModoResposta: Texto) -> int:
     return chama('VEL_sImpHora', ModoResposta)
 
 
-def VEL_LeMF(tipo: Caractere, inicio: Texto, fim: Texto, ModoResposta: Caractere) -> int:
+def VEL_LeMF(tipo: Caractere, inicio: Texto, fim: Texto, ModoResposta: Modo) -> int:
     """Reads the fiscal memory over a range. tipo '0'-'7' selects the reading:
       '0' '1' -> 'S', '2' '3' -> 's', '4' '5' -> 'B', '6' '7' -> 'b';
     even types take inicio and fim as dates DDMMYY, odd types as numbers of up
@@ -958,7 +958,7 @@ def VEL_LeMF(tipo: Caractere, inicio: Texto, fim: Texto, ModoResposta: Caractere
     return chama('VEL_LeMF', tipo, inicio, fim, ModoResposta)
 
 
-def VEL_sLeMF(tipo: Texto, inicio: Texto, fim: Texto, ModoResposta: Texto) -> int:
+def VEL_sLeMF(tipo: Texto, inicio: Texto, fim: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_LeMF. VEL_s<Name> calls VEL_<Name> with the same arguments
     in the same order, each given as a text: a character is the text's first byte,
     a number or count its decimal value (leading white space and one sign allowed,
@@ -979,7 +979,7 @@ def VEL_sLeMF(tipo: Texto, inicio: Texto, fim: Texto, ModoResposta: Texto) -> in
     return chama('VEL_sLeMF', tipo, inicio, fim, ModoResposta)
 
 
-def VEL_ReducaoZ(dataHora: Texto, ModoResposta: Caractere) -> int:
+def VEL_ReducaoZ(dataHora: Texto, ModoResposta: Modo) -> int:
     """The Z reduction. dataHora DDMMYYhhmmss, a real date and time.
     Frame 1B D0 dataHora[12], 14 bytes. Code: KT772_ERRO_DATA_HORA.
 
@@ -987,7 +987,7 @@ def VEL_ReducaoZ(dataHora: Texto, ModoResposta: Caractere) -> int:
     return chama('VEL_ReducaoZ', dataHora, ModoResposta)
 
 
-def VEL_sReducaoZ(dataHora: Texto, ModoResposta: Texto) -> int:
+def VEL_sReducaoZ(dataHora: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_ReducaoZ. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1002,7 +1002,7 @@ def VEL_sReducaoZ(dataHora: Texto, ModoResposta: Texto) -> int:
     return chama('VEL_sReducaoZ', dataHora, ModoResposta)
 
 
-def VEL_Retrans(seletor: Caractere, ModoResposta: Caractere) -> int:
+def VEL_Retrans(seletor: Caractere, ModoResposta: Modo) -> int:
     """Asks for a retransmission. seletor '1'-'9'. Frame 1B EA seletor.
     Code: KT772_ERRO_SELETOR_RETRANSMISSAO.
 
@@ -1010,7 +1010,7 @@ def VEL_Retrans(seletor: Caractere, ModoResposta: Caractere) -> int:
     return chama('VEL_Retrans', seletor, ModoResposta)
 
 
-def VEL_sRetrans(seletor: Texto, ModoResposta: Texto) -> int:
+def VEL_sRetrans(seletor: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_Retrans. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1025,14 +1025,14 @@ def VEL_sRetrans(seletor: Texto, ModoResposta: Texto) -> int:
     return chama('VEL_sRetrans', seletor, ModoResposta)
 
 
-def VEL_RecuaCabeca(ModoResposta: Caractere) -> int:
+def VEL_RecuaCabeca(ModoResposta: Modo) -> int:
     """Moves the print head back. Frame: the single byte 08, no escape byte.
 
     C: int32_t VEL_RecuaCabeca(char ModoResposta)"""
     return chama('VEL_RecuaCabeca', ModoResposta)
 
 
-def VEL_sRecuaCabeca(ModoResposta: Texto) -> int:
+def VEL_sRecuaCabeca(ModoResposta: Modo) -> int:
     """String twin of VEL_RecuaCabeca. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1046,7 +1046,7 @@ def VEL_sRecuaCabeca(ModoResposta: Texto) -> int:
     return chama('VEL_sRecuaCabeca', ModoResposta)
 
 
-def VEL_PersonaMens(seletor: Caractere, segundo: Caractere, terceiro: Caractere, texto: Texto, ModoResposta: Caractere) -> int:
+def VEL_PersonaMens(seletor: Caractere, segundo: Caractere, terceiro: Caractere, texto: Texto, ModoResposta: Modo) -> int:
     """Programs a message, in one of two layouts chosen by seletor (any case):
       'O': frame 1B DA 'O' texto[20]; segundo and terceiro are not looked at;
       'P': frame 1B DA 'P' 'G' segundo terceiro texto[17]; segundo a letter,
@@ -1059,7 +1059,7 @@ def VEL_PersonaMens(seletor: Caractere, segundo: Caractere, terceiro: Caractere,
     return chama('VEL_PersonaMens', seletor, segundo, terceiro, texto, ModoResposta)
 
 
-def VEL_sPersonaMens(seletor: Texto, segundo: Texto, terceiro: Texto, texto: Texto, ModoResposta: Texto) -> int:
+def VEL_sPersonaMens(seletor: Texto, segundo: Texto, terceiro: Texto, texto: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_PersonaMens. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1079,7 +1079,7 @@ def VEL_sPersonaMens(seletor: Texto, segundo: Texto, terceiro: Texto, texto: Tex
     return chama('VEL_sPersonaMens', seletor, segundo, terceiro, texto, ModoResposta)
 
 
-def VEL_CargaAliquota(seletor: Caractere, taxa: Texto, ModoResposta: Caractere) -> int:
+def VEL_CargaAliquota(seletor: Caractere, taxa: Montante, ModoResposta: Modo) -> int:
     """Loads a tax rate. seletor a letter: 'S' (any case) is sent, any other is
     not; taxa two integer and two decimal digits ("10,00", "7.5").
     Frame 1B DC 'S' taxa[4] (7 bytes) or 1B DC taxa[4] (6 bytes).
@@ -1089,7 +1089,7 @@ def VEL_CargaAliquota(seletor: Caractere, taxa: Texto, ModoResposta: Caractere) 
     return chama('VEL_CargaAliquota', seletor, taxa, ModoResposta)
 
 
-def VEL_sCargaAliquota(seletor: Texto, taxa: Texto, ModoResposta: Texto) -> int:
+def VEL_sCargaAliquota(seletor: Texto, taxa: Montante, ModoResposta: Modo) -> int:
     """String twin of VEL_CargaAliquota. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1106,7 +1106,7 @@ def VEL_sCargaAliquota(seletor: Texto, taxa: Texto, ModoResposta: Texto) -> int:
     return chama('VEL_sCargaAliquota', seletor, taxa, ModoResposta)
 
 
-def VEL_ConfigIF(configuracao: Texto, ModoResposta: Caractere) -> int:
+def VEL_ConfigIF(configuracao: Texto, ModoResposta: Modo) -> int:
     """Sends the configuration text: up to 40 characters, none below 0x20.
     Frame 1B E4 configuracao[40], 42 bytes. Code: KT772_ERRO_TEXTO_COMANDO.
 
@@ -1114,7 +1114,7 @@ def VEL_ConfigIF(configuracao: Texto, ModoResposta: Caractere) -> int:
     return chama('VEL_ConfigIF', configuracao, ModoResposta)
 
 
-def VEL_sConfigIF(configuracao: Texto, ModoResposta: Texto) -> int:
+def VEL_sConfigIF(configuracao: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_ConfigIF. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1129,7 +1129,7 @@ def VEL_sConfigIF(configuracao: Texto, ModoResposta: Texto) -> int:
     return chama('VEL_sConfigIF', configuracao, ModoResposta)
 
 
-def VEL_GravaProprietario(data: Texto, texto1: Texto, texto2: Texto, ModoResposta: Caractere) -> int:
+def VEL_GravaProprietario(data: Texto, texto1: Texto, texto2: Texto, ModoResposta: Modo) -> int:
     """Records the owner. data DDMMYY; texto1, texto2 up to 48 characters each.
     Frame 1B BE data[6] 16 blanks texto1[48] texto2[48], 120 bytes.
     Codes: KT772_ERRO_DATA_HORA (data), KT772_ERRO_TEXTO_COMANDO (either text).
@@ -1138,7 +1138,7 @@ def VEL_GravaProprietario(data: Texto, texto1: Texto, texto2: Texto, ModoRespost
     return chama('VEL_GravaProprietario', data, texto1, texto2, ModoResposta)
 
 
-def VEL_sGravaProprietario(data: Texto, texto1: Texto, texto2: Texto, ModoResposta: Texto) -> int:
+def VEL_sGravaProprietario(data: Texto, texto1: Texto, texto2: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_GravaProprietario. VEL_s<Name> calls VEL_<Name> with the
     same arguments in the same order, each given as a text: a character is the
     text's first byte, a number or count its decimal value (leading white space
@@ -1154,7 +1154,7 @@ def VEL_sGravaProprietario(data: Texto, texto1: Texto, texto2: Texto, ModoRespos
     return chama('VEL_sGravaProprietario', data, texto1, texto2, ModoResposta)
 
 
-def VEL_GravaMoeda(data: Texto, moeda: Texto, ModoResposta: Caractere) -> int:
+def VEL_GravaMoeda(data: Texto, moeda: Texto, ModoResposta: Modo) -> int:
     """Records the currency. data DDMMYY; moeda up to 2 characters.
     Frame 1B BF data[6] moeda[2], 10 bytes.
     Codes: KT772_ERRO_DATA_HORA (data), KT772_ERRO_TEXTO_COMANDO (moeda).
@@ -1163,7 +1163,7 @@ def VEL_GravaMoeda(data: Texto, moeda: Texto, ModoResposta: Caractere) -> int:
     return chama('VEL_GravaMoeda', data, moeda, ModoResposta)
 
 
-def VEL_sGravaMoeda(data: Texto, moeda: Texto, ModoResposta: Texto) -> int:
+def VEL_sGravaMoeda(data: Texto, moeda: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_GravaMoeda. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1179,7 +1179,7 @@ def VEL_sGravaMoeda(data: Texto, moeda: Texto, ModoResposta: Texto) -> int:
     return chama('VEL_sGravaMoeda', data, moeda, ModoResposta)
 
 
-def VEL_Intervencao(dataHora: Texto, letra1: Caractere, letra2: Caractere, letra3: Caractere, texto2: Texto, numero: Texto, texto: Texto, ModoResposta: Caractere) -> int:
+def VEL_Intervencao(dataHora: Texto, letra1: Caractere, letra2: Caractere, letra3: Caractere, texto2: Texto, numero: Texto, texto: Texto, ModoResposta: Modo) -> int:
     """Records an intervention. dataHora DDMMYYhhmmss; letra1-letra3 letters;
     texto2 up to 2 characters; numero a number other than zero, up to 4 digits;
     texto a free text of up to 225 bytes, none below 0x0A, ended by 0xFF.
@@ -1192,7 +1192,7 @@ def VEL_Intervencao(dataHora: Texto, letra1: Caractere, letra2: Caractere, letra
     return chama('VEL_Intervencao', dataHora, letra1, letra2, letra3, texto2, numero, texto, ModoResposta)
 
 
-def VEL_sIntervencao(dataHora: Texto, letra1: Texto, letra2: Texto, letra3: Texto, texto2: Texto, numero: Texto, texto: Texto, ModoResposta: Texto) -> int:
+def VEL_sIntervencao(dataHora: Texto, letra1: Texto, letra2: Texto, letra3: Texto, texto2: Texto, numero: Texto, texto: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_Intervencao. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1212,7 +1212,7 @@ def VEL_sIntervencao(dataHora: Texto, letra1: Texto, letra2: Texto, letra3: Text
     return chama('VEL_sIntervencao', dataHora, letra1, letra2, letra3, texto2, numero, texto, ModoResposta)
 
 
-def VEL_HVerao(indicador: Caractere, ModoResposta: Caractere) -> int:
+def VEL_HVerao(indicador: Caractere, ModoResposta: Modo) -> int:
     """Summer time off ('0') or on ('1'). Frame 1B 56 indicador.
     Code: KT772_ERRO_DIGITOS.
 
@@ -1220,7 +1220,7 @@ def VEL_HVerao(indicador: Caractere, ModoResposta: Caractere) -> int:
     return chama('VEL_HVerao', indicador, ModoResposta)
 
 
-def VEL_sHVerao(indicador: Texto, ModoResposta: Texto) -> int:
+def VEL_sHVerao(indicador: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_HVerao. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1235,7 +1235,7 @@ def VEL_sHVerao(indicador: Texto, ModoResposta: Texto) -> int:
     return chama('VEL_sHVerao', indicador, ModoResposta)
 
 
-def VEL_LeModelo(ModoResposta: Caractere) -> int:
+def VEL_LeModelo(ModoResposta: Modo) -> int:
     """The printer reports one part of its state; the reply is queued unread.
     Each sends a two-byte frame with ModoResposta and checks nothing: 1, or the
     link layer's -1. Frames: LeModelo 1B C3, LeVersao 1B C7, LeDataMF
@@ -1249,7 +1249,7 @@ def VEL_LeModelo(ModoResposta: Caractere) -> int:
     return chama('VEL_LeModelo', ModoResposta)
 
 
-def VEL_sLeModelo(ModoResposta: Texto) -> int:
+def VEL_sLeModelo(ModoResposta: Modo) -> int:
     """String twin of VEL_LeModelo. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1270,12 +1270,12 @@ def VEL_sLeModelo(ModoResposta: Texto) -> int:
     return chama('VEL_sLeModelo', ModoResposta)
 
 
-def VEL_LeVersao(ModoResposta: Caractere) -> int:
+def VEL_LeVersao(ModoResposta: Modo) -> int:
     """C: int32_t VEL_LeVersao(char ModoResposta)"""
     return chama('VEL_LeVersao', ModoResposta)
 
 
-def VEL_sLeVersao(ModoResposta: Texto) -> int:
+def VEL_sLeVersao(ModoResposta: Modo) -> int:
     """String twin of VEL_LeVersao. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1287,12 +1287,12 @@ def VEL_sLeVersao(ModoResposta: Texto) -> int:
     return chama('VEL_sLeVersao', ModoResposta)
 
 
-def VEL_LeDataMF(ModoResposta: Caractere) -> int:
+def VEL_LeDataMF(ModoResposta: Modo) -> int:
     """C: int32_t VEL_LeDataMF(char ModoResposta)"""
     return chama('VEL_LeDataMF', ModoResposta)
 
 
-def VEL_sLeDataMF(ModoResposta: Texto) -> int:
+def VEL_sLeDataMF(ModoResposta: Modo) -> int:
     """String twin of VEL_LeDataMF. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1304,12 +1304,12 @@ def VEL_sLeDataMF(ModoResposta: Texto) -> int:
     return chama('VEL_sLeDataMF', ModoResposta)
 
 
-def VEL_LeConfig(ModoResposta: Caractere) -> int:
+def VEL_LeConfig(ModoResposta: Modo) -> int:
     """C: int32_t VEL_LeConfig(char ModoResposta)"""
     return chama('VEL_LeConfig', ModoResposta)
 
 
-def VEL_sLeConfig(ModoResposta: Texto) -> int:
+def VEL_sLeConfig(ModoResposta: Modo) -> int:
     """String twin of VEL_LeConfig. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1321,12 +1321,12 @@ def VEL_sLeConfig(ModoResposta: Texto) -> int:
     return chama('VEL_sLeConfig', ModoResposta)
 
 
-def VEL_LeRelogio(ModoResposta: Caractere) -> int:
+def VEL_LeRelogio(ModoResposta: Modo) -> int:
     """C: int32_t VEL_LeRelogio(char ModoResposta)"""
     return chama('VEL_LeRelogio', ModoResposta)
 
 
-def VEL_sLeRelogio(ModoResposta: Texto) -> int:
+def VEL_sLeRelogio(ModoResposta: Modo) -> int:
     """String twin of VEL_LeRelogio. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1338,12 +1338,12 @@ def VEL_sLeRelogio(ModoResposta: Texto) -> int:
     return chama('VEL_sLeRelogio', ModoResposta)
 
 
-def VEL_LeAliquotas(ModoResposta: Caractere) -> int:
+def VEL_LeAliquotas(ModoResposta: Modo) -> int:
     """C: int32_t VEL_LeAliquotas(char ModoResposta)"""
     return chama('VEL_LeAliquotas', ModoResposta)
 
 
-def VEL_sLeAliquotas(ModoResposta: Texto) -> int:
+def VEL_sLeAliquotas(ModoResposta: Modo) -> int:
     """String twin of VEL_LeAliquotas. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1355,12 +1355,12 @@ def VEL_sLeAliquotas(ModoResposta: Texto) -> int:
     return chama('VEL_sLeAliquotas', ModoResposta)
 
 
-def VEL_LeCliche(ModoResposta: Caractere) -> int:
+def VEL_LeCliche(ModoResposta: Modo) -> int:
     """C: int32_t VEL_LeCliche(char ModoResposta)"""
     return chama('VEL_LeCliche', ModoResposta)
 
 
-def VEL_sLeCliche(ModoResposta: Texto) -> int:
+def VEL_sLeCliche(ModoResposta: Modo) -> int:
     """String twin of VEL_LeCliche. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1372,12 +1372,12 @@ def VEL_sLeCliche(ModoResposta: Texto) -> int:
     return chama('VEL_sLeCliche', ModoResposta)
 
 
-def VEL_LeIdent(ModoResposta: Caractere) -> int:
+def VEL_LeIdent(ModoResposta: Modo) -> int:
     """C: int32_t VEL_LeIdent(char ModoResposta)"""
     return chama('VEL_LeIdent', ModoResposta)
 
 
-def VEL_sLeIdent(ModoResposta: Texto) -> int:
+def VEL_sLeIdent(ModoResposta: Modo) -> int:
     """String twin of VEL_LeIdent. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1389,12 +1389,12 @@ def VEL_sLeIdent(ModoResposta: Texto) -> int:
     return chama('VEL_sLeIdent', ModoResposta)
 
 
-def VEL_LeMensPer(ModoResposta: Caractere) -> int:
+def VEL_LeMensPer(ModoResposta: Modo) -> int:
     """C: int32_t VEL_LeMensPer(char ModoResposta)"""
     return chama('VEL_LeMensPer', ModoResposta)
 
 
-def VEL_sLeMensPer(ModoResposta: Texto) -> int:
+def VEL_sLeMensPer(ModoResposta: Modo) -> int:
     """String twin of VEL_LeMensPer. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1406,12 +1406,12 @@ def VEL_sLeMensPer(ModoResposta: Texto) -> int:
     return chama('VEL_sLeMensPer', ModoResposta)
 
 
-def VEL_LeEstadoDoc(ModoResposta: Caractere) -> int:
+def VEL_LeEstadoDoc(ModoResposta: Modo) -> int:
     """C: int32_t VEL_LeEstadoDoc(char ModoResposta)"""
     return chama('VEL_LeEstadoDoc', ModoResposta)
 
 
-def VEL_sLeEstadoDoc(ModoResposta: Texto) -> int:
+def VEL_sLeEstadoDoc(ModoResposta: Modo) -> int:
     """String twin of VEL_LeEstadoDoc. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1423,12 +1423,12 @@ def VEL_sLeEstadoDoc(ModoResposta: Texto) -> int:
     return chama('VEL_sLeEstadoDoc', ModoResposta)
 
 
-def VEL_LeRegsFiscais(ModoResposta: Caractere) -> int:
+def VEL_LeRegsFiscais(ModoResposta: Modo) -> int:
     """C: int32_t VEL_LeRegsFiscais(char ModoResposta)"""
     return chama('VEL_LeRegsFiscais', ModoResposta)
 
 
-def VEL_sLeRegsFiscais(ModoResposta: Texto) -> int:
+def VEL_sLeRegsFiscais(ModoResposta: Modo) -> int:
     """String twin of VEL_LeRegsFiscais. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1440,12 +1440,12 @@ def VEL_sLeRegsFiscais(ModoResposta: Texto) -> int:
     return chama('VEL_sLeRegsFiscais', ModoResposta)
 
 
-def VEL_LeRegsNaoFiscais(ModoResposta: Caractere) -> int:
+def VEL_LeRegsNaoFiscais(ModoResposta: Modo) -> int:
     """C: int32_t VEL_LeRegsNaoFiscais(char ModoResposta)"""
     return chama('VEL_LeRegsNaoFiscais', ModoResposta)
 
 
-def VEL_sLeRegsNaoFiscais(ModoResposta: Texto) -> int:
+def VEL_sLeRegsNaoFiscais(ModoResposta: Modo) -> int:
     """String twin of VEL_LeRegsNaoFiscais. VEL_s<Name> calls VEL_<Name> with the
     same arguments in the same order, each given as a text: a character is the
     text's first byte, a number or count its decimal value (leading white space
@@ -1457,12 +1457,12 @@ def VEL_sLeRegsNaoFiscais(ModoResposta: Texto) -> int:
     return chama('VEL_sLeRegsNaoFiscais', ModoResposta)
 
 
-def VEL_LeDatasFiscais(ModoResposta: Caractere) -> int:
+def VEL_LeDatasFiscais(ModoResposta: Modo) -> int:
     """C: int32_t VEL_LeDatasFiscais(char ModoResposta)"""
     return chama('VEL_LeDatasFiscais', ModoResposta)
 
 
-def VEL_sLeDatasFiscais(ModoResposta: Texto) -> int:
+def VEL_sLeDatasFiscais(ModoResposta: Modo) -> int:
     """String twin of VEL_LeDatasFiscais. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1474,12 +1474,12 @@ def VEL_sLeDatasFiscais(ModoResposta: Texto) -> int:
     return chama('VEL_sLeDatasFiscais', ModoResposta)
 
 
-def VEL_LeStatus(ModoResposta: Caractere) -> int:
+def VEL_LeStatus(ModoResposta: Modo) -> int:
     """C: int32_t VEL_LeStatus(char ModoResposta)"""
     return chama('VEL_LeStatus', ModoResposta)
 
 
-def VEL_sLeStatus(ModoResposta: Texto) -> int:
+def VEL_sLeStatus(ModoResposta: Modo) -> int:
     """String twin of VEL_LeStatus. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1491,7 +1491,7 @@ def VEL_sLeStatus(ModoResposta: Texto) -> int:
     return chama('VEL_sLeStatus', ModoResposta)
 
 
-def VEL_LeBlocoMF(endereco: Texto, ModoResposta: Caractere) -> int:
+def VEL_LeBlocoMF(endereco: Texto, ModoResposta: Modo) -> int:
     """One block of the fiscal memory: 1B C5 and endereco as 4 hexadecimal digits,
     right-aligned, '0'-filled, letters in the case given (6 bytes).
     KT772_ERRO_ENDERECO_BLOCO.
@@ -1500,7 +1500,7 @@ def VEL_LeBlocoMF(endereco: Texto, ModoResposta: Caractere) -> int:
     return chama('VEL_LeBlocoMF', endereco, ModoResposta)
 
 
-def VEL_sLeBlocoMF(endereco: Texto, ModoResposta: Texto) -> int:
+def VEL_sLeBlocoMF(endereco: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_LeBlocoMF. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1516,7 +1516,7 @@ def VEL_sLeBlocoMF(endereco: Texto, ModoResposta: Texto) -> int:
     return chama('VEL_sLeBlocoMF', endereco, ModoResposta)
 
 
-def VEL_LeBlocoMT(endereco: Texto, ModoResposta: Caractere) -> int:
+def VEL_LeBlocoMT(endereco: Texto, ModoResposta: Modo) -> int:
     """One block of the MT memory: 1B C6 and endereco as 2 hexadecimal digits
     (4 bytes). KT772_ERRO_ENDERECO_BLOCO.
 
@@ -1524,7 +1524,7 @@ def VEL_LeBlocoMT(endereco: Texto, ModoResposta: Caractere) -> int:
     return chama('VEL_LeBlocoMT', endereco, ModoResposta)
 
 
-def VEL_sLeBlocoMT(endereco: Texto, ModoResposta: Texto) -> int:
+def VEL_sLeBlocoMT(endereco: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_LeBlocoMT. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1539,7 +1539,7 @@ def VEL_sLeBlocoMT(endereco: Texto, ModoResposta: Texto) -> int:
     return chama('VEL_sLeBlocoMT', endereco, ModoResposta)
 
 
-def VEL_LeInfoUser(item: Texto, ModoResposta: Caractere) -> int:
+def VEL_LeInfoUser(item: Texto, ModoResposta: Modo) -> int:
     """One item of user information: 1B FB and item as 2 decimal digits
     (4 bytes). KT772_ERRO_DIGITOS.
 
@@ -1547,7 +1547,7 @@ def VEL_LeInfoUser(item: Texto, ModoResposta: Caractere) -> int:
     return chama('VEL_LeInfoUser', item, ModoResposta)
 
 
-def VEL_sLeInfoUser(item: Texto, ModoResposta: Texto) -> int:
+def VEL_sLeInfoUser(item: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_LeInfoUser. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1562,7 +1562,7 @@ def VEL_sLeInfoUser(item: Texto, ModoResposta: Texto) -> int:
     return chama('VEL_sLeInfoUser', item, ModoResposta)
 
 
-def VEL_ChqCanal(canal: Caractere, ModoResposta: Caractere) -> int:
+def VEL_ChqCanal(canal: Caractere, ModoResposta: Modo) -> int:
     """Chooses the cheque channel: 1B 5A and canal, '0' or '1' (3 bytes).
     KT772_ERRO_CANAL.
 
@@ -1570,7 +1570,7 @@ def VEL_ChqCanal(canal: Caractere, ModoResposta: Caractere) -> int:
     return chama('VEL_ChqCanal', canal, ModoResposta)
 
 
-def VEL_sChqCanal(canal: Texto, ModoResposta: Texto) -> int:
+def VEL_sChqCanal(canal: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_ChqCanal. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1585,7 +1585,7 @@ def VEL_sChqCanal(canal: Texto, ModoResposta: Texto) -> int:
     return chama('VEL_sChqCanal', canal, ModoResposta)
 
 
-def VEL_ChqBanco(banco: Texto, ModoResposta: Caractere) -> int:
+def VEL_ChqBanco(banco: Texto, ModoResposta: Modo) -> int:
     """Bank number: 1B 62 and 3 decimal digits, right-aligned, '0'-filled
     (5 bytes). KT772_ERRO_NUMERO.
 
@@ -1593,7 +1593,7 @@ def VEL_ChqBanco(banco: Texto, ModoResposta: Caractere) -> int:
     return chama('VEL_ChqBanco', banco, ModoResposta)
 
 
-def VEL_sChqBanco(banco: Texto, ModoResposta: Texto) -> int:
+def VEL_sChqBanco(banco: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_ChqBanco. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1608,7 +1608,7 @@ def VEL_sChqBanco(banco: Texto, ModoResposta: Texto) -> int:
     return chama('VEL_sChqBanco', banco, ModoResposta)
 
 
-def VEL_ChqCidade(cidade: Texto, ModoResposta: Caractere) -> int:
+def VEL_ChqCidade(cidade: Texto, ModoResposta: Modo) -> int:
     """City: 1B 63, the text and 0xFF; the field holds at most 25 bytes with the
     terminator, a longer text is cut, a text holding 0xFF ends there
     (frame at most 27 bytes). An empty text sends the terminator alone.
@@ -1618,7 +1618,7 @@ def VEL_ChqCidade(cidade: Texto, ModoResposta: Caractere) -> int:
     return chama('VEL_ChqCidade', cidade, ModoResposta)
 
 
-def VEL_sChqCidade(cidade: Texto, ModoResposta: Texto) -> int:
+def VEL_sChqCidade(cidade: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_ChqCidade. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1635,7 +1635,7 @@ def VEL_sChqCidade(cidade: Texto, ModoResposta: Texto) -> int:
     return chama('VEL_sChqCidade', cidade, ModoResposta)
 
 
-def VEL_ChqData(data: Texto, ModoResposta: Caractere) -> int:
+def VEL_ChqData(data: Texto, ModoResposta: Modo) -> int:
     """Date DDMMYYYY, a real calendar date from 1990: 1B 64 and the 8 digits
     (10 bytes). KT772_ERRO_DATA_HORA.
 
@@ -1643,7 +1643,7 @@ def VEL_ChqData(data: Texto, ModoResposta: Caractere) -> int:
     return chama('VEL_ChqData', data, ModoResposta)
 
 
-def VEL_sChqData(data: Texto, ModoResposta: Texto) -> int:
+def VEL_sChqData(data: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_ChqData. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1658,7 +1658,7 @@ def VEL_sChqData(data: Texto, ModoResposta: Texto) -> int:
     return chama('VEL_sChqData', data, ModoResposta)
 
 
-def VEL_ChqFavorecido(favorecido: Texto, ModoResposta: Caractere) -> int:
+def VEL_ChqFavorecido(favorecido: Texto, ModoResposta: Modo) -> int:
     """Payee: 1B 66, the text and 0xFF, as VEL_ChqCidade with a field of 65 bytes
     (frame at most 67). KT772_ERRO_TEXTO_COMANDO.
 
@@ -1666,7 +1666,7 @@ def VEL_ChqFavorecido(favorecido: Texto, ModoResposta: Caractere) -> int:
     return chama('VEL_ChqFavorecido', favorecido, ModoResposta)
 
 
-def VEL_sChqFavorecido(favorecido: Texto, ModoResposta: Texto) -> int:
+def VEL_sChqFavorecido(favorecido: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_ChqFavorecido. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1681,7 +1681,7 @@ def VEL_sChqFavorecido(favorecido: Texto, ModoResposta: Texto) -> int:
     return chama('VEL_sChqFavorecido', favorecido, ModoResposta)
 
 
-def VEL_ChqValor(valor: Texto, ModoResposta: Caractere) -> int:
+def VEL_ChqValor(valor: Montante, ModoResposta: Modo) -> int:
     """Amount: 1B 76 and 12 decimal digits, no separator, right-aligned,
     '0'-filled (14 bytes). KT772_ERRO_NUMERO.
 
@@ -1689,7 +1689,7 @@ def VEL_ChqValor(valor: Texto, ModoResposta: Caractere) -> int:
     return chama('VEL_ChqValor', valor, ModoResposta)
 
 
-def VEL_sChqValor(valor: Texto, ModoResposta: Texto) -> int:
+def VEL_sChqValor(valor: Montante, ModoResposta: Modo) -> int:
     """String twin of VEL_ChqValor. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1704,7 +1704,7 @@ def VEL_sChqValor(valor: Texto, ModoResposta: Texto) -> int:
     return chama('VEL_sChqValor', valor, ModoResposta)
 
 
-def VEL_ChqTexto(texto: Texto, terminador: int, ModoResposta: Caractere) -> int:
+def VEL_ChqTexto(texto: Texto, terminador: int, ModoResposta: Modo) -> int:
     """Free text of the cheque: 1B 74, the text and the low byte of terminador, as
     VEL_ChqCidade with a field of 240 bytes (frame at most 242). A terminator
     below 0x0A is always refused. KT772_ERRO_TEXTO_COMANDO.
@@ -1713,7 +1713,7 @@ def VEL_ChqTexto(texto: Texto, terminador: int, ModoResposta: Caractere) -> int:
     return chama('VEL_ChqTexto', texto, terminador, ModoResposta)
 
 
-def VEL_sChqTexto(texto: Texto, terminador: Texto, ModoResposta: Texto) -> int:
+def VEL_sChqTexto(texto: Texto, terminador: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_ChqTexto. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1729,14 +1729,14 @@ def VEL_sChqTexto(texto: Texto, terminador: Texto, ModoResposta: Texto) -> int:
     return chama('VEL_sChqTexto', texto, terminador, ModoResposta)
 
 
-def VEL_ChqLeInfo(ModoResposta: Caractere) -> int:
+def VEL_ChqLeInfo(ModoResposta: Modo) -> int:
     """Reads the cheque information: 1B 72 (2 bytes), no check.
 
     C: int32_t VEL_ChqLeInfo(char ModoResposta)"""
     return chama('VEL_ChqLeInfo', ModoResposta)
 
 
-def VEL_sChqLeInfo(ModoResposta: Texto) -> int:
+def VEL_sChqLeInfo(ModoResposta: Modo) -> int:
     """String twin of VEL_ChqLeInfo. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1750,7 +1750,7 @@ def VEL_sChqLeInfo(ModoResposta: Texto) -> int:
     return chama('VEL_sChqLeInfo', ModoResposta)
 
 
-def VEL_ChqCarregaBancos(tabela: Texto, comprimento: int, ModoResposta: Caractere) -> int:
+def VEL_ChqCarregaBancos(tabela: Texto, comprimento: int, ModoResposta: Modo) -> int:
     """Loads the printer's bank table: writes 1B 6C with mode '0' whatever
     ModoResposta is, then, when that succeeded, the first comprimento bytes of
     tabela as they stand with ModoResposta (0 bytes: nothing written, the reply
@@ -1764,7 +1764,7 @@ def VEL_ChqCarregaBancos(tabela: Texto, comprimento: int, ModoResposta: Caracter
     return chama('VEL_ChqCarregaBancos', tabela, comprimento, ModoResposta)
 
 
-def VEL_sChqCarregaBancos(tabela: Texto, comprimento: Texto, ModoResposta: Texto) -> int:
+def VEL_sChqCarregaBancos(tabela: Texto, comprimento: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_ChqCarregaBancos. VEL_s<Name> calls VEL_<Name> with the
     same arguments in the same order, each given as a text: a character is the
     text's first byte, a number or count its decimal value (leading white space
@@ -1785,7 +1785,7 @@ def VEL_sChqCarregaBancos(tabela: Texto, comprimento: Texto, ModoResposta: Texto
     return chama('VEL_sChqCarregaBancos', tabela, comprimento, ModoResposta)
 
 
-def VEL_ChqCorrigeBanco(entrada: Texto, ModoResposta: Caractere) -> int:
+def VEL_ChqCorrigeBanco(entrada: Texto, ModoResposta: Modo) -> int:
     """Corrects one bank entry: 1B 67 and 29 decimal digits, right-aligned,
     '0'-filled (31 bytes). KT772_ERRO_DIGITOS.
 
@@ -1793,7 +1793,7 @@ def VEL_ChqCorrigeBanco(entrada: Texto, ModoResposta: Caractere) -> int:
     return chama('VEL_ChqCorrigeBanco', entrada, ModoResposta)
 
 
-def VEL_sChqCorrigeBanco(entrada: Texto, ModoResposta: Texto) -> int:
+def VEL_sChqCorrigeBanco(entrada: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_ChqCorrigeBanco. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1808,14 +1808,14 @@ def VEL_sChqCorrigeBanco(entrada: Texto, ModoResposta: Texto) -> int:
     return chama('VEL_sChqCorrigeBanco', entrada, ModoResposta)
 
 
-def VEL_ChqLeTabCheques(ModoResposta: Caractere) -> int:
+def VEL_ChqLeTabCheques(ModoResposta: Modo) -> int:
     """Reads the cheque table: 1B 75 (2 bytes), no check.
 
     C: int32_t VEL_ChqLeTabCheques(char ModoResposta)"""
     return chama('VEL_ChqLeTabCheques', ModoResposta)
 
 
-def VEL_sChqLeTabCheques(ModoResposta: Texto) -> int:
+def VEL_sChqLeTabCheques(ModoResposta: Modo) -> int:
     """String twin of VEL_ChqLeTabCheques. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one
@@ -1829,7 +1829,7 @@ def VEL_sChqLeTabCheques(ModoResposta: Texto) -> int:
     return chama('VEL_sChqLeTabCheques', ModoResposta)
 
 
-def VEL_Autentica(texto: Texto, ModoResposta: Caractere) -> int:
+def VEL_Autentica(texto: Texto, ModoResposta: Modo) -> int:
     """Prints an authentication: 1B 59, the text and a line feed (0x0A); the field
     holds at most 13 bytes with the terminator, so at most 12 characters, and
     a text holding a line feed ends there (frame at most 15 bytes).
@@ -1839,7 +1839,7 @@ def VEL_Autentica(texto: Texto, ModoResposta: Caractere) -> int:
     return chama('VEL_Autentica', texto, ModoResposta)
 
 
-def VEL_sAutentica(texto: Texto, ModoResposta: Texto) -> int:
+def VEL_sAutentica(texto: Texto, ModoResposta: Modo) -> int:
     """String twin of VEL_Autentica. VEL_s<Name> calls VEL_<Name> with the same
     arguments in the same order, each given as a text: a character is the text's
     first byte, a number or count its decimal value (leading white space and one

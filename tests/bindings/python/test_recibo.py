@@ -55,7 +55,7 @@ class ReciboCompleto(unittest.TestCase):
             imp.Desc1Lin6Dig("F", "000124", "0", "01,00", "000000150", "00000", b"MEL \xc3O PYTHON", "1")
             imp.Totaliza(b"0", "00,00", "1")
             imp.sDescFormPag("A", "000000000300", "", "1")   # a twin: every argument a text
-            imp.FechaCupom("OBRIGADO", ord("1"))
+            imp.FechaCupom("OBRIGADO", 1)  # the int 1 is the mode '1'
             respostas = imp.respostas()
             self.assertEqual(imp.status(), 0)
         self.assertEqual(len(respostas), 6)
@@ -66,8 +66,9 @@ class ReciboCompleto(unittest.TestCase):
     def test_fechar_dentro_do_bloco_nao_fecha_de_novo(self):
         with kt772.Impressora(CONFIGURACAO) as imp:
             imp.fecha()
-        with self.assertRaises(kt772.Kt772Erro):   # nothing is open any more
-            imp.fecha()
+        imp.fecha()                                 # closed already: nothing to do, nothing raised
+        with self.assertRaises(kt772.Kt772Erro):   # nothing is open any more in the library
+            kt772.VEL_FechaSerial()
 
     def test_resposta_sem_porta_traz_a_versao(self):
         imp = kt772.Impressora(CONFIGURACAO)
