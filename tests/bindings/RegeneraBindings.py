@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Makes the bindings afresh into a temporary folder and compares them, byte
 for byte, with the committed ones: a change to the export list, the header or
-the generator that was not followed by `python3 bindings/GeraBindings.py`
+the generator, or a manual page docs/VEL_*.md (the Python methods' help), that
+was not followed by `python3 bindings/GeraBindings.py`
 fails here.
 
     RegeneraBindings.py RAIZ
@@ -38,5 +39,5 @@ with tempfile.TemporaryDirectory() as pasta:
         else:
             print("ok bindings/%s" % relativo)
 if falhas:
-    print("Run: python3 bindings/GeraBindings.py, and commit the result.")
+    print("Run: python3 bindings/GeraBindings.py, and commit the result (a manual page edit changes the Python methods' help).")
 sys.exit(1 if falhas else 0)

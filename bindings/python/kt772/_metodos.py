@@ -616,6 +616,26 @@ class Metodos:
 
         The option is checked first: with a bad option valor is not looked at.
 
+        What each option does to the total is the printer's to decide; the library
+        only sends it. The virtual printer (kt772-emu) reads them in pairs, the even
+        one by percentage of the subtotal, the odd one by amount:
+
+        | Option | Adjusts the subtotal by | valor |
+        |---|---|---|
+        | '0' | a discount, in per cent | "10,00": 10 % off |
+        | '1' | a discount, an amount | "250": 2,50 off |
+        | '2' | a surcharge, in per cent | "5,00": 5 % on top |
+        | '3' | a surcharge, an amount | "100": 1,00 on top |
+        | '4' | a service charge, in per cent | "10,00": 10 % on top |
+        | '5' | a service charge, an amount | "300": 3,00 on top |
+
+        So '0' with "00,00" or '1' with "0" totalizes with no adjustment,
+        and the payments (VEL_DescFormPag) must then reach the
+        subtotal. A discount of the whole subtotal leaves nothing to pay, and the
+        printer refuses the payments that follow; the virtual printer refuses a
+        discount above the subtotal. Its reply to an accepted totalization is 0x06,
+        the total in 12 digits (cents) and 0x0D.
+
         ModoResposta chooses what is collected after the write: '0' nothing,
         '1' one reply block, '2' blocks up to the end marker 0xFF 0x0D (see
         the link layer).
