@@ -30,6 +30,7 @@
 #include "kt772.h"
 #include "link/FilaRespostas.h"
 #include "GanchosTeste.h"
+#include "link/platform/Relogio.h"
 #include "link/platform/ServicosSerie.h"
 
 extern char** environ;
@@ -64,7 +65,7 @@ void Esvazia()
 // that what is measured is the library's own work. Its reads deliver a short
 // reply after each write, or 5120 bytes every time (a printer that never
 // pauses), or nothing.
-class PortaBancada final : public kt772::ServicosSerie {
+class PortaBancada final : public kt772::ServicosSerie, public kt772::Relogio {
 public:
     enum class Leitura { Nada, RespostaCurta, Jorro };
     Leitura leitura = Leitura::Nada;

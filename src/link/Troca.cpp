@@ -10,6 +10,7 @@
 #include "link/Porta.h"
 #include "link/Rastro.h"
 #include "link/platform/Ambiente.h"
+#include "link/platform/Relogio.h"
 
 namespace kt772 {
 namespace {
@@ -53,11 +54,11 @@ bool TemMarcaFim()
 }
 
 // A read that never delivers more than asked, whatever the services claim.
-bool Le(ServicosSerie& s, Manipulador porta, uint32_t acumulado, uint32_t& n)
+bool Le(Transporte& porta, uint32_t acumulado, uint32_t& n)
 {
     const uint32_t maximo = TamanhoBuffer - acumulado;
     n = 0;
-    if (!s.le(porta, BufferRecepcao + acumulado, maximo, n)) {
+    if (!porta.le(BufferRecepcao + acumulado, maximo, n)) {
         if (RastroLigado()) RastroFalhaPorta("read", ErroSistema());
         return false;
     }
@@ -77,9 +78,9 @@ int32_t Envia(const char* quadro, uint32_t comprimento, char modoResposta)
         std::memset(BufferRecepcao, 0, sizeof BufferRecepcao);
     }
 
-    const Manipulador porta = PortaSerial();
-    if (porta == ManipuladorInvalido) return DefineErro(KT772_ERRO_PORTA_FECHADA);
-    ServicosSerie& s = Servicos();
+    Transporte* const aberta = PortaAberta();
+    if (aberta == nullptr) return DefineErro(KT772_ERRO_PORTA_FECHADA);
+    Transporte& porta = *aberta;
 
     // All bytes or a failed write: a frame cut short is no frame. Bytes to
     // write from no frame at all fail as a write does, before the port sees them.
@@ -90,7 +91,7 @@ int32_t Envia(const char* quadro, uint32_t comprimento, char modoResposta)
         return -1;
     }
     if (RastroLigado()) RastroEscrita(bytes, comprimento);
-    if (comprimento != 0 && !s.escreve(porta, bytes, comprimento)) {
+    if (comprimento != 0 && !porta.escreve(bytes, comprimento)) {
         if (RastroLigado()) RastroFalhaPorta("write", ErroSistema());
         return -1;
     }
@@ -98,9 +99,10 @@ int32_t Envia(const char* quadro, uint32_t comprimento, char modoResposta)
 
     // The first poll comes right after the write; the budget runs from here
     // and arriving data does not extend it.
+    Relogio& relogio = RelogioEmUso();
     uint32_t acumulado = 0;
     uint32_t n = 0;
-    if (!Le(s, porta, acumulado, n)) return -1;
+    if (!Le(porta, acumulado, n)) return -1;
     for (;;) {
         acumulado += n;
         if (acumulado == TamanhoBuffer) {
@@ -114,12 +116,12 @@ int32_t Envia(const char* quadro, uint32_t comprimento, char modoResposta)
             consultasRestantes = ConsultasLongas;
             acumulado = 0;
         }
-        s.espera(PausaConsulta);
+        relogio.espera(PausaConsulta);
         if (--consultasRestantes == 0) {
             if (RastroLigado()) RastroTempoEsgotado(longa ? ConsultasLongas : ConsultasCurtas);
             return DefineErro(KT772_ERRO_TEMPO_ESGOTADO);
         }
-        if (!Le(s, porta, acumulado, n)) return -1;
+        if (!Le(porta, acumulado, n)) return -1;
     }
 }
 

@@ -1,5 +1,5 @@
 // The test programs' version of the library's heap (src/link/Memoria.cpp) and
-// services (src/link/Servicos.cpp): the same behaviour, plus the hooks of
+// services and clock (src/link/Servicos.cpp): the same behaviour, plus the hooks of
 // GanchosTeste.h. The shipped library contains none of this.
 #include "GanchosTeste.h"
 
@@ -19,6 +19,7 @@ uint64_t Alocacoes = 0;
 uint64_t Vivos = 0;
 
 ServicosSerie* Instalados = nullptr;
+Relogio* RelogioInstalado = nullptr;
 
 } // namespace
 
@@ -49,7 +50,18 @@ ServicosSerie& Servicos()
     return Instalados != nullptr ? *Instalados : ServicosDaPlataforma();
 }
 
-void DefineServicos(ServicosSerie* servicos) { Instalados = servicos; }
+Relogio& RelogioEmUso()
+{
+    return RelogioInstalado != nullptr ? *RelogioInstalado : RelogioDaPlataforma();
+}
+
+void DefineServicos(ServicosSerie* servicos)
+{
+    Instalados = servicos;
+    RelogioInstalado = dynamic_cast<Relogio*>(servicos);
+}
+
+void DefineRelogio(Relogio* relogio) { RelogioInstalado = relogio; }
 
 void EsqueceAjustes()
 {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "link/platform/Relogio.h"
 #include "link/platform/ServicosSerie.h"
 
 namespace kt772 {
@@ -16,7 +17,12 @@ uint64_t AlocacoesFeitas();
 uint64_t BlocosVivos();
 
 // Installs other serial services (nullptr restores the platform's own).
+// Services that keep time as well (the simulated port) become the clock too;
+// others leave the platform's clock in use.
 void DefineServicos(ServicosSerie* servicos);
+// Installs another clock alone (nullptr restores the platform's own), for a
+// transport that is not a serial port.
+void DefineRelogio(Relogio* relogio);
 
 // Forgets the settings read and the trace's state, so that the next call reads
 // the environment and the settings file again (and reopens the trace, or not).

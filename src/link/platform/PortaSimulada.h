@@ -16,13 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "link/platform/Relogio.h"
 #include "link/platform/ServicosSerie.h"
 
 namespace kt772 {
 
 using Bytes = std::vector<uint8_t>;
 
-class PortaSimulada final : public ServicosSerie {
+// Its clock is the clock of the exchange while it is installed.
+class PortaSimulada final : public ServicosSerie, public Relogio {
 public:
     // Every operation of the services; chamadas() lists them in call order.
     enum class Etapa {
@@ -116,6 +118,8 @@ public:
     bool escreve(Manipulador, const uint8_t* dados, uint32_t n) override;
     bool le(Manipulador, uint8_t* destino, uint32_t maximo, uint32_t& lidos) override;
     void fecha(Manipulador) override;
+
+    // ---- Relogio -----------------------------------------------------------
     void espera(uint32_t ms) override;
 
 private:

@@ -1,9 +1,10 @@
 // POSIX serial services on termios: serial ports, USB adapters and
-// pseudo-terminals. The handle is the file descriptor.
+// pseudo-terminals. The handle is the file descriptor. And the clock.
 #include "link/platform/ModoDispositivo.h"
 #include "link/platform/NomePorta.h"
 #include "link/platform/PosixTermios.h"
 #include "link/platform/PosixVelocidadeLivre.h"
+#include "link/platform/Relogio.h"
 #include "link/platform/ServicosSerie.h"
 
 #include <cerrno>
@@ -483,7 +484,10 @@ public:
         FechaDescritor(p->fd, p->exclusivo);
         *p = EstadoPorta {};
     }
+};
 
+class RelogioPosix final : public Relogio {
+public:
     void espera(uint32_t ms) override
     {
         // To a deadline, not for a span: a signal restarts the sleep toward the
@@ -507,6 +511,12 @@ ServicosSerie& ServicosDaPlataforma()
 {
     static ServicosPosix servicos;
     return servicos;
+}
+
+Relogio& RelogioDaPlataforma()
+{
+    static RelogioPosix relogio;
+    return relogio;
 }
 
 } // namespace kt772

@@ -1,5 +1,7 @@
-// The serial services the link layer needs, behind one interface. Three
-// implementations: POSIX termios, Win32, and a simulated port for tests.
+// The serial services a serial transport needs, behind one interface. Three
+// implementations: POSIX termios, Win32, and a simulated port for tests. Each
+// carries out one step; the order of the steps is the serial transport's
+// (link/TransporteSerie.h), and waiting is the clock's (Relogio.h).
 #pragma once
 
 #include <cstdint>
@@ -74,7 +76,6 @@ public:
     // device failed or is gone.
     virtual bool le(Manipulador, uint8_t* destino, uint32_t maximo, uint32_t& lidos) = 0;
     virtual void fecha(Manipulador) = 0;
-    virtual void espera(uint32_t ms) = 0;
 };
 
 // The services in use: the platform's own (test programs can install others).

@@ -1,5 +1,5 @@
-// Win32 serial services: the communication functions of the system, used as
-// they stand. The handle is the HANDLE; INVALID_HANDLE_VALUE is -1 as ours is.
+// Win32 serial services and clock: the communication functions of the
+// system, used as they stand. The handle is the HANDLE; INVALID_HANDLE_VALUE is -1 as ours is.
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "link/platform/Ambiente.h"
+#include "link/platform/Relogio.h"
 #include "link/platform/ServicosSerie.h"
 #include "link/platform/Trava.h"
 
@@ -207,7 +208,10 @@ public:
     }
 
     void fecha(Manipulador h) override { CloseHandle(ParaHandle(h)); }
+};
 
+class RelogioWin32 final : public Relogio {
+public:
     void espera(uint32_t ms) override { Sleep(ms); }
 };
 
@@ -217,6 +221,12 @@ ServicosSerie& ServicosDaPlataforma()
 {
     static ServicosWin32 servicos;
     return servicos;
+}
+
+Relogio& RelogioDaPlataforma()
+{
+    static RelogioWin32 relogio;
+    return relogio;
 }
 
 namespace {
