@@ -260,6 +260,24 @@ TEST_F(Port, ClosingReleasesThePortWhateverTheLinesReport)
     EXPECT_EQ(PortaSerial(), ManipuladorInvalido);
 }
 
+TEST_F(Port, TheOpenPortKeepsTheServicesItWasOpenedOn)
+{
+    // An open port holds its own state: services installed while it is open
+    // are for the next port, not for this one's writes or its close.
+    ASSERT_EQ(VEL_AbreSerial("SIM:9600,n,8,1"), 1);
+    porta.esqueceRegistros();
+    PortaSimulada outra;
+    DefineServicos(&outra);
+    EXPECT_EQ(EnviaBytes({0x1B, 0x01}, '0'), 1);
+    EXPECT_EQ(VEL_FechaSerial(), 1);
+    DefineServicos(&porta);
+
+    EXPECT_EQ(UltimoQuadro(), (Bytes{0x1B, 0x01}));
+    EXPECT_EQ(porta.passos(), Seguidos({Etapa::Escreve}, PassosFecho));
+    EXPECT_FALSE(porta.aberta());
+    EXPECT_TRUE(outra.chamadas().empty());
+}
+
 TEST_F(Port, QueueAndRegisterOutliveThePort)
 {
     ASSERT_EQ(VEL_AbreSerial("SIM"), 1);
