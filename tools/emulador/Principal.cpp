@@ -23,6 +23,7 @@
 #include "PaginaVivaPedido.h"
 #endif
 #include "Porta.h"
+#include "PortaRede.h"
 #include "Rastro.h"
 #include "Respostas.h"
 #include "Sessao.h"
@@ -53,8 +54,9 @@ bool LeRelogio(const std::string& t, std::time_t& saida)
     return true;
 }
 
-// Moves bytes between the line and the session until a signal stops it.
-int Serve(Porta& porta, Sessao& sessao)
+// Moves bytes between the line (a Porta or a PortaRede) and the session until a signal stops it.
+template <class Linha>
+int Serve(Linha& porta, Sessao& sessao)
 {
     uint8_t buffer[4096];
     while (!Parar) {
@@ -103,6 +105,7 @@ constexpr const char* AjudaServe =
     "Exit status: 0 stopped by Ctrl+C; 1 the port could not be opened, or failed while\n";
 constexpr const char* AjudaDispositivo = "Serve this COM port (needed: Windows has no pseudo-terminals)";
 constexpr const char* AjudaLink = "Linux-only: a symlink to the pseudo-terminal";
+constexpr const char* AjudaRede = "Or a TCP port (--listen 4001: a client connects with tcp:// or rfc2217://127.0.0.1:4001).\n";
 #else
 constexpr const char* AjudaServe =
     "Serves a new pseudo-terminal (its path is printed on the first line of standard output)\n"
@@ -110,6 +113,7 @@ constexpr const char* AjudaServe =
     "Exit status: 0 stopped by SIGINT or SIGTERM; 1 the line could not be opened, or failed while\n";
 constexpr const char* AjudaDispositivo = "Serve this serial device instead of a new pseudo-terminal";
 constexpr const char* AjudaLink = "Make PATH a symlink to the pseudo-terminal";
+constexpr const char* AjudaRede = "Or a TCP port, with --listen (its address is then the first line).\n";
 #endif
 
 } // namespace
@@ -119,17 +123,25 @@ int main(int argc, char** argv)
     kt772::ArgumentosUtf8 argumentos(argc, argv);
     argc = argumentos.argc();
     argv = argumentos.argv();
-    CLI::App app{std::string("kt772-emu: a virtual KT772 fiscal printer.\n") + AjudaServe +
+    CLI::App app{std::string("kt772-emu: a virtual KT772 fiscal printer.\n") + AjudaRede + AjudaServe +
                  "served; 2 a bad option, value or file, or an --http address that cannot be listened on\n"
                  "(nothing was served)."};
     std::string dispositivo, link, versao = "1.20", numero = "0001", relogio, bobina, registro, reproducao;
-    std::string baudTexto = "9600", atrasoTexto = "20", intervaloTexto = "250", http;
+    std::string baudTexto = "9600", atrasoTexto = "20", intervaloTexto = "250", http, escuta;
     std::vector<std::string> cliche, falhas;
-    bool rastro = false, relogioParado = false;
+    bool rastro = false, relogioParado = false, rfc2217 = false;
     app.set_version_flag("--version", "kt772-emu " KT772_VERSAO);
     app.add_option("--device", dispositivo, AjudaDispositivo);
     app.add_option("--baud", baudTexto, "Line speed of --device")->capture_default_str();
     app.add_option("--link", link, AjudaLink);
+    auto* opcaoEscuta = app.add_option(
+        "--listen", escuta,
+        "Serve a TCP port instead, [ADDRESS:]PORT (127.0.0.1 unless an address is given; PORT 0: any free one), "
+        "one client at a time");
+    app.add_flag("--rfc2217", rfc2217,
+                 "With --listen: speak Telnet with the serial-port option (RFC 2217), its settings acknowledged")
+        ->needs(opcaoEscuta);
+    opcaoEscuta->excludes(app.get_option("--link"));
     app.add_option("--firmware", versao, "Firmware version text the printer reports (1.10, 1.20, anything)")
         ->capture_default_str();
     app.add_option("--number", numero, "The printer's four identification bytes (printable ASCII)")
@@ -167,10 +179,11 @@ int main(int argc, char** argv)
         return uso("--gap " + intervaloTexto + ": a number of ms from 0 to " + std::to_string(MaximoAtraso));
     if (numero.size() != 4 || !std::all_of(numero.begin(), numero.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
         return uso("--number '" + numero + "': exactly 4 printable ASCII characters");
+    if (!escuta.empty() && !dispositivo.empty()) return uso("--listen and --device: one line at a time");
 #ifdef _WIN32
     // Windows has no pseudo-terminals: the printer serves a COM port.
     if (!link.empty()) return uso("--link: pseudo-terminals are Linux-only; serve a COM port with --device COMn");
-    if (dispositivo.empty())
+    if (dispositivo.empty() && escuta.empty())
         return uso("--device COMn is needed: pseudo-terminals are Linux-only (on Windows, a com0com pair or a cable)");
 #endif
     EstadoImpressora estado(versao);
@@ -230,13 +243,16 @@ int main(int argc, char** argv)
 #endif
 
     Porta porta;
+    PortaRede rede;
     std::string erro;
-    const bool aberta =
-        dispositivo.empty() ? porta.criaPty(link, erro) : porta.abreDispositivo(dispositivo, unsigned(baud), erro);
+    const bool aberta = !escuta.empty()        ? rede.escuta(escuta, rfc2217, erro)
+                        : dispositivo.empty() ? porta.criaPty(link, erro)
+                                              : porta.abreDispositivo(dispositivo, unsigned(baud), erro);
     if (!aberta) {
         std::fprintf(stderr, "kt772-emu: %s\n", erro.c_str());
         return SaidaLinha;
     }
+    const std::string& caminho = escuta.empty() ? porta.caminho() : rede.caminho();
     std::signal(SIGINT, AoSinal);
     std::signal(SIGTERM, AoSinal);
 #ifdef SIGPIPE
@@ -246,14 +262,22 @@ int main(int argc, char** argv)
     std::signal(SIGBREAK, AoSinal);   // Ctrl+Break in a Windows console
 #endif
 
-    std::printf("%s\n", porta.caminho().c_str());
+    std::printf("%s\n", caminho.c_str());
     std::fflush(stdout);
-    std::fprintf(stderr, "kt772-emu: firmware %s, serving %s%s%s\n", versao.c_str(), porta.caminho().c_str(),
-                 link.empty() ? "" : " as ", link.c_str());
+    std::fprintf(stderr, "kt772-emu: firmware %s, serving %s%s%s%s\n", versao.c_str(), caminho.c_str(),
+                 link.empty() ? "" : " as ", link.c_str(),
+                 escuta.empty() ? "" : rfc2217 ? " (TCP, RFC 2217)" : " (TCP, raw)");
 #ifdef KT772_PAGINA_VIVA
     if (!http.empty()) std::fprintf(stderr, "kt772-emu: the live page: %s\n", servidor.endereco().c_str());
 #endif
     Rastro r(rastro ? stderr : nullptr);
     Sessao sessao({estado, respostas, plano, papel, r, gravador.get(), reprodutor.get(), observador}, Milissegundos());
-    return Serve(porta, sessao);
+    if (escuta.empty()) return Serve(porta, sessao);
+    rede.aoNotar = [&](const std::string& texto) {
+        const uint64_t agora = Milissegundos();
+        r.nota(agora, texto);
+        if (observador) observador->nota(agora, texto);
+    };
+    rede.aoPerderCliente = [&] { sessao.descarta(); };
+    return Serve(rede, sessao);
 }

@@ -98,4 +98,12 @@ void Sessao::linhaNova(uint64_t agora, const std::string& caminho)
     cortador_ = CortadorQuadros{};
 }
 
+void Sessao::descarta()
+{
+    agenda_.clear();
+    fimAgenda_ = 0;
+    bytesAgendados_ = 0;
+    cortador_ = CortadorQuadros{};
+}
+
 } // namespace kt772emu

@@ -50,6 +50,8 @@ public:
     std::size_t agendados() const { return bytesAgendados_; }
     // After a hang-up: what was scheduled or half received went with the old line.
     void linhaNova(uint64_t agora, const std::string& caminho);
+    // A network client left: what was scheduled or half received was for it.
+    void descarta();
 
     const CortadorQuadros& cortador() const { return cortador_; }
 
