@@ -37,6 +37,7 @@ constexpr uint8_t PedeFluxoSaida = 0, PedeQuebra = 4, QuebraLigada = 5, QuebraDe
 
 ServidorPortaCom::ServidorPortaCom()
 {
+    leitor_.defineBinario(false);   // until the client asks for BINARY, its CR comes with a NUL
     opcoes_.aceitaRemota(OpcaoPortaCom);
     opcoes_.aceitaRemota(OpcaoBinaria);
     opcoes_.aceitaLocal(OpcaoBinaria);
