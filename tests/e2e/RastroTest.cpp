@@ -21,6 +21,12 @@ Saida Executa(const std::string& ambiente, const std::string& argumentos)
     return ExecutaComando("env " + ambiente + " " + KT772_FERRAMENTA + " " + argumentos + " 2>&1");
 }
 
+std::string Texto(const fs::path& arquivo)
+{
+    std::ifstream f(arquivo, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
 std::vector<kt772rastro::Evento> Le(const fs::path& arquivo)
 {
     std::ifstream f(arquivo);
@@ -126,19 +132,22 @@ TEST_F(Trace, SettingsFileBesideACopyOfTheLibraryMapsThePortAndTraces)
 }
 
 // The virtual printer, fed the shop's trace, answers as the shop's printer did:
-// the same blocks to the same calls.
+// the same blocks to the same calls; and prints the same paper tape.
 TEST_F(Trace, AReceiptsTraceReplayedGivesTheSameBlocksToTheSameCalls)
 {
     const fs::path loja = pasta / "loja.txt", bancada = pasta / "bancada.txt";
+    const fs::path papelLoja = pasta / "papel-loja.txt", papelBancada = pasta / "papel-bancada.txt";
     {
-        Emulador emulador(LinkUnico(), {"--fault", "split:2@LeituraX"});
+        Emulador emulador(LinkUnico(), {"--fault", "split:2@LeituraX", "--clock", "020127100000", "--clock-stopped",
+                                        "--tape", papelLoja.string()});
         ASSERT_TRUE(emulador.pronto()) << emulador.registro();
         const Saida s = Executa("KT772_RASTRO=" + loja.string(),
                                 "-p " + emulador.configuracao() + " -f " + (pasta / "recibo.txt").string());
         ASSERT_EQ(s.status, 0) << s.texto;
     }
     {
-        Emulador emulador(LinkUnico(1), {"--replay", loja.string()});
+        Emulador emulador(LinkUnico(1), {"--replay", loja.string(), "--clock", "020127100000", "--clock-stopped",
+                                         "--tape", papelBancada.string()});
         ASSERT_TRUE(emulador.pronto()) << emulador.registro();
         const Saida s = Executa("KT772_RASTRO=" + bancada.string(),
                                 "-p " + emulador.configuracao() + " -f " + (pasta / "recibo.txt").string());
@@ -155,6 +164,11 @@ TEST_F(Trace, AReceiptsTraceReplayedGivesTheSameBlocksToTheSameCalls)
     std::size_t blocos = 0;
     for (const std::string& l : original) blocos += l.find(" block[") != std::string::npos;
     EXPECT_GE(blocos, 8u);
+    // The receipt and the X reading, without the item the shop's printer refused.
+    const std::string papel = Texto(papelLoja);
+    EXPECT_NE(papel.find("REFRIGERANTE"), std::string::npos) << papel;
+    EXPECT_EQ(papel.find("PAO FRANCES"), std::string::npos) << papel;
+    EXPECT_EQ(Texto(papelBancada), papel);
 }
 
 TEST_F(Trace, ToolPrintsTheTraceAsATimeline)

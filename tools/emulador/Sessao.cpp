@@ -3,6 +3,21 @@
 #include <algorithm>
 
 namespace kt772emu {
+namespace {
+
+// Whether the recorded printer carried the frame out: its reply opens with
+// 0x06 (an accept, the first burst of a report), or it sent nothing and did
+// not hang up (the commands that get no answer).
+bool AceitoNaGravacao(const std::vector<Acao>& acoes)
+{
+    for (const Acao& a : acoes) {
+        if (a.desliga) return false;
+        if (!a.bytes.empty()) return a.bytes[0] == 0x06;
+    }
+    return true;
+}
+
+} // namespace
 
 Sessao::Sessao(Partes partes, uint64_t agora) : p_(partes)
 {
@@ -33,6 +48,16 @@ void Sessao::trata(const QuadroRecebido& q, uint64_t agora)
         bool difere = false;
         acoes = p_.reprodutor->responde(q.bytes, difere);
         if (difere) nota(agora, "replay: this frame is not the recorded one");
+        // The tape as the live printer prints it: the state follows the frames
+        // the recorded printer carried out. A state that began elsewhere (rates
+        // the shop had loaded) may refuse one: said, and nothing printed.
+        if (AceitoNaGravacao(acoes)) {
+            const Evento& e = evento.emplace(p_.estado.processa(q));
+            p_.bobina.imprime(e.impressao);
+            if (!e.aceito())
+                nota(agora, std::string("replay: accepted there, refused here (") + TextoRecusa(e.recusa) +
+                                "): not on the tape");
+        }
     } else {
         const Evento& e = evento.emplace(p_.estado.processa(q));
         p_.bobina.imprime(e.impressao);
