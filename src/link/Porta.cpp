@@ -20,9 +20,6 @@ namespace {
 // destructor releases nothing (the system closes the device).
 std::unique_ptr<Transporte> Aberta;
 
-constexpr std::size_t MaximoTextoModo = 30;  // characters handed to the mode parser
-constexpr std::size_t MaximoNomePorta = 29;  // characters searched for the port name
-
 // Copies at most maximo characters of texto (a null text reads as empty) and
 // terminates the copy; destino has room for maximo + 1.
 void CopiaLimitada(char* destino, const char* texto, std::size_t maximo)

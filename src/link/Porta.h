@@ -1,12 +1,18 @@
 // The one port the library drives. Only Porta.cpp changes it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "link/Transporte.h"
 #include "link/platform/ServicosSerie.h"
 
 namespace kt772 {
+
+// Of the application's settings text, the characters searched for the port
+// name and those handed to the mode parser; the rest is never read.
+inline constexpr std::size_t MaximoNomePorta = 29;
+inline constexpr std::size_t MaximoTextoModo = 30;
 
 // The open transport, or none.
 Transporte* PortaAberta();

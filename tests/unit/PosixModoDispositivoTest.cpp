@@ -176,6 +176,11 @@ const Caso Casos[] = {
     {" 9600,n,8,1", false, Nada},
     {" baud=9600", false, Nada},
     {",n,8,1", false, Nada},
+    // As Windows' BuildCommDCB: the short form names all four, a bare number
+    // is no keyword of the long one.
+    {"9600", false, Nada},
+    {"/dev/ttyUSB0:9600", false, Nada},
+    {"/dev/ttyUSB0:9600,n,8", false, Nada},
     {"9600,n,8", false, Nada},
     {"9600,NO,8,1", false, Nada},
     {"9600,x,8,1", false, Nada},

@@ -184,7 +184,8 @@ void CenarioConfiguracaoRecusada()
     VEL_Envia("\x1B\xEC", 2, '1');
     EXIGE(VEL_Erro() == KT772_ERRO_PORTA_FECHADA);
 
-    const char* recusadas[] = {":9600,q,8,1", ":9600,n,9,1", ":baud=9600 paridade=n", ":9600,n,8,1,z"};
+    const char* recusadas[] = {":9600,q,8,1", ":9600,n,9,1", ":baud=9600 paridade=n", ":9600,n,8,1,z",
+                               ":9600", ":9600,n,8"};
     for (const char* resto : recusadas) {
         std::string texto = Porta + resto;
         VERIFICA_IGUAL(VEL_AbreSerial(texto.c_str()), -1);

@@ -18,6 +18,7 @@
 #include "LinhaComando.h"
 #include "Mapa.h"
 #include "PaginaCodigo.h"
+#include "link/Porta.h"
 #include "link/TabelaErros.h"
 #include "summary/RegistroMapaResumo.h"
 
@@ -171,8 +172,10 @@ public:
         const int sistema = ErroSistema();
         if (r == 1) return true;
         const int32_t codigo = UltimoCodigo();
-        // The port's name as the settings text gives it: leading colons skipped, up to the next one.
-        const std::string resto = porta.substr(std::min(porta.find_first_not_of(':'), porta.size()));
+        // The port's name as the library reads it: in the text's first 29
+        // characters, leading colons skipped, up to the next one.
+        const std::string inicio = porta.substr(0, kt772::MaximoNomePorta);
+        const std::string resto = inicio.substr(std::min(inicio.find_first_not_of(':'), inicio.size()));
         const std::string nome = resto.substr(0, resto.find(':'));
         if (codigo != antes) {
             const kt772::DescricaoErro* d = kt772::ProcuraErro(codigo);
@@ -185,6 +188,11 @@ public:
         } else {
             std::fprintf(stderr, "kt772: cannot open %s (the system gave no reason)\n", nome.c_str());
         }
+        // What the library never read may be why: say so.
+        if (porta.size() > kt772::MaximoTextoModo)
+            std::fprintf(stderr, "kt772: settings cut at %zu characters: the library read \"%s\" and ignored \"%s\"\n",
+                         kt772::MaximoTextoModo, porta.substr(0, kt772::MaximoTextoModo).c_str(),
+                         porta.substr(kt772::MaximoTextoModo).c_str());
         return false;
     }
 
