@@ -53,6 +53,27 @@ TEST_F(Tool, FailedCallExitsWithOneAndSaysTheCode)
     EXPECT_NE(s.texto.find("0x20000015 PRIMEIRO_VALOR"), std::string::npos) << s.texto;
 }
 
+// The library reads 30 characters of the settings: past them the tool says
+// what it read and what it left out, since that is why the open failed.
+TEST_F(Tool, SettingsCutByTheLibrarySayWhatWasReadAndWhatIgnored)
+{
+    // Extra slashes name the same link and make the text as long as wanted.
+    std::string texto = emulador_->configuracao();
+    ASSERT_LT(texto.size(), 30u);
+    texto.insert(1, std::string(30 - texto.size(), '/'));
+    const Saida inteiro = Executa("-p " + texto + " LeVersao 1");
+    EXPECT_EQ(inteiro.status, 0) << inteiro.texto;
+    EXPECT_EQ(inteiro.texto.find("cut"), std::string::npos) << inteiro.texto;
+
+    texto.insert(1, "/");
+    const Saida cortado = Executa("-p " + texto + " LeVersao 1");
+    EXPECT_EQ(cortado.status, 1) << cortado.texto;
+    EXPECT_NE(cortado.texto.find("kt772: settings cut at 30 characters: the library read \"" + texto.substr(0, 30) +
+                                 "\" and ignored \"1\"\n"),
+              std::string::npos)
+        << cortado.texto;
+}
+
 TEST_F(Tool, UsageErrorExitsWithTwo)
 {
     EXPECT_EQ(Executa(p_ + "NaoExiste 1").status, 2);
