@@ -26,7 +26,7 @@
 #include <time.h>
 #include <unistd.h>
 
-#include "Internas.h"
+#include "exports/Internas.h"
 #include "kt772.h"
 #include "link/FilaRespostas.h"
 #include "GanchosTeste.h"

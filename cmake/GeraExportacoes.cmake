@@ -1,8 +1,13 @@
 # Makes, from the one list of exports: the exported functions themselves, each
 # a thin pass through the one boundary to the library's own function (twins
-# included), the declarations of those internal functions, and a table of
-# callers that the tests, the fuzzers and the command-line tool use.
-#   cmake -DLISTA=<ListaExportacoes.h> -DSAIDA=<folder> -P GeraExportacoes.cmake
+# included), and a table of callers that the tests, the fuzzers and the
+# command-line tool use. The declarations of those internal functions are
+# committed (src/exports/Internas.h, read by whoever reads the code) and
+# checked here: the build stops when they no longer match the list.
+#   cmake -DLISTA=<ListaExportacoes.h> -DSAIDA=<folder> -DINTERNAS=<Internas.h> -P GeraExportacoes.cmake
+#   cmake -DLISTA=<ListaExportacoes.h> -DINTERNAS=<Internas.h> -DATUALIZA=1 -P GeraExportacoes.cmake
+#     (rewrites the committed declarations from the list, and makes nothing else;
+#      -DVERIFICA=1 instead only checks them)
 include(${CMAKE_CURRENT_LIST_DIR}/ListaExportacoes.cmake)
 kt772_linhas_exportacoes("${LISTA}" linhas)
 
@@ -29,10 +34,12 @@ set(direto_B "a[@I@].valor")
 
 set(exportadas "// Made from src/exports/ListaExportacoes.h; do not edit.\n")
 string(APPEND exportadas "// Every export: the boundary around the library's own function.\n")
-string(APPEND exportadas "#include <type_traits>\n#include \"kt772.h\"\n#include \"Internas.h\"\n")
+string(APPEND exportadas "#include <type_traits>\n#include \"kt772.h\"\n#include \"exports/Internas.h\"\n")
 string(APPEND exportadas "#include \"exports/ConverteArgumentos.h\"\n#include \"exports/Fronteira.h\"\n\n")
 string(APPEND exportadas "using namespace kt772;\n\n")
-set(internas "// Made from src/exports/ListaExportacoes.h; do not edit.\n")
+set(internas "// Made from src/exports/ListaExportacoes.h and checked against it by the build:\n")
+string(APPEND internas "// after a change to the list, run\n")
+string(APPEND internas "//   cmake -DLISTA=src/exports/ListaExportacoes.h -DINTERNAS=src/exports/Internas.h -DATUALIZA=1 -P cmake/GeraExportacoes.cmake\n")
 string(APPEND internas "// The library's own function behind each export VEL_<name>: what the export\n")
 string(APPEND internas "// runs inside the boundary (src/exports/Fronteira.h). Code inside the library\n")
 string(APPEND internas "// calls these, never an export, so that nothing takes the lock twice.\n")
@@ -188,8 +195,37 @@ string(APPEND tabela "// Exported names in all, twins included.\ninline constexp
 string(APPEND tabela "} // namespace kt772\n")
 string(APPEND internas "\n} // namespace kt772\n")
 
+# The committed declarations: rewritten on request, else compared.
+if(NOT INTERNAS)
+  message(FATAL_ERROR "GeraExportacoes.cmake: INTERNAS (src/exports/Internas.h) is required")
+endif()
+set(internasAntigas "")
+if(EXISTS "${INTERNAS}")
+  file(READ "${INTERNAS}" internasAntigas)
+endif()
+if(ATUALIZA)
+  if(NOT internasAntigas STREQUAL "${internas}")
+    file(WRITE "${INTERNAS}" "${internas}")
+    message(STATUS "${INTERNAS}: rewritten from the export list")
+  endif()
+  return()
+endif()
+if(NOT internasAntigas STREQUAL "${internas}")
+  message(FATAL_ERROR "${INTERNAS} does not match the export list ${LISTA}: run\n"
+    "  cmake -DLISTA=${LISTA} -DINTERNAS=${INTERNAS} -DATUALIZA=1 -P ${CMAKE_CURRENT_LIST_FILE}\n"
+    "and commit the result (each internal function's kinds follow its line in the list).")
+endif()
+if(VERIFICA)
+  message(STATUS "${INTERNAS}: the declarations of the list's ${quantas} exports' internal functions")
+  return()
+endif()
+
+# A copy made into the build tree by an earlier version of this script would
+# hide an include of the wrong name.
+file(REMOVE "${SAIDA}/Internas.h")
+
 # Rewrite only on change, so that the build does not redo what depends on them.
-foreach(par "Fronteira.cpp;exportadas" "Internas.h;internas" "TabelaExportacoes.h;tabela")
+foreach(par "Fronteira.cpp;exportadas" "TabelaExportacoes.h;tabela")
   list(GET par 0 arquivo)
   list(GET par 1 var)
   set(caminho "${SAIDA}/${arquivo}")

@@ -1,7 +1,7 @@
 // Cheques: channel, the fields of a cheque, its information and table, and the
 // bank table of the printer.
 #include "fields/Quadro.h"
-#include "Internas.h"
+#include "exports/Internas.h"
 #include "kt772.h"
 
 using kt772::Quadro;

@@ -1,7 +1,7 @@
 // Queries: the printer reports one part of its state; the reply is queued
 // unread.
 #include "fields/Quadro.h"
-#include "Internas.h"
+#include "exports/Internas.h"
 #include "kt772.h"
 
 using kt772::Quadro;

@@ -2,7 +2,7 @@
 // lines, consumer identification, close, additional coupon, cancel. The
 // library keeps no state of the receipt; whether a command fits the receipt's
 // step is the printer's to judge, and its answer goes to the queue unread.
-#include "Internas.h"
+#include "exports/Internas.h"
 #include "kt772.h"
 
 #include "fields/Quadro.h"

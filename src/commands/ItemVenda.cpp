@@ -1,7 +1,7 @@
 // The sale of one item. Eight members share one frame, in the same order of
 // fields and checks, and differ only in the widths of the table below;
 // VEL_DescEstendida has fields of its own and keeps its own steps.
-#include "Internas.h"
+#include "exports/Internas.h"
 #include "kt772.h"
 
 #include "fields/Quadro.h"

@@ -4,7 +4,7 @@
 
 #include "fields/Caracteres.h"
 #include "fields/Quadro.h"
-#include "Internas.h"
+#include "exports/Internas.h"
 #include "kt772.h"
 
 using kt772::Quadro;

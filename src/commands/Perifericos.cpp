@@ -1,6 +1,6 @@
 // Peripherals: authentication slip, paper cutter, cash drawer.
 #include "fields/Quadro.h"
-#include "Internas.h"
+#include "exports/Internas.h"
 #include "kt772.h"
 
 using kt772::Quadro;

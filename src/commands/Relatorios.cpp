@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "fields/Quadro.h"
-#include "Internas.h"
+#include "exports/Internas.h"
 #include "kt772.h"
 #include "link/Erro.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Internas.h"
+#include "exports/Internas.h"
 #include "fields/Formata.h"
 #include "link/Erro.h"
 

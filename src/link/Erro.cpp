@@ -1,7 +1,7 @@
 // The error register.
 #include "link/Erro.h"
 
-#include "Internas.h"
+#include "exports/Internas.h"
 
 namespace kt772 {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "Internas.h"
+#include "exports/Internas.h"
 #include "kt772.h"
 #include "link/Erro.h"
 #include "link/Memoria.h"

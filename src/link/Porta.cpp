@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "Internas.h"
+#include "exports/Internas.h"
 #include "kt772.h"
 #include "link/Ajustes.h"
 #include "link/Erro.h"

@@ -2,7 +2,7 @@
 // blocks for the queue.
 #include <cstring>
 
-#include "Internas.h"
+#include "exports/Internas.h"
 #include "kt772.h"
 #include "link/Erro.h"
 #include "link/FilaRespostas.h"

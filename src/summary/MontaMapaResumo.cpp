@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "fields/Caracteres.h"
-#include "Internas.h"
+#include "exports/Internas.h"
 #include "kt772.h"
 #include "link/FilaRespostas.h"
 #include "link/Memoria.h"
