@@ -89,6 +89,7 @@ TEST(IniLookup, FirstOccurrenceWinsWithoutCase)
 struct Fontes {
     std::map<std::string, std::string> ambiente;
     const char* ini = nullptr;  // nullptr: no file
+    const char* recusa = "";    // with no file: why it was refused ("" none there)
 
     Ajustes monta() const
     {
@@ -100,8 +101,9 @@ struct Fontes {
             return true;
         };
         f.pastaIni = "/opt/pdv/";
-        f.leArquivo = [this](const std::string& caminho, std::string& texto) {
+        f.leArquivo = [this](const std::string& caminho, std::string& texto, std::string& motivo) {
             EXPECT_EQ(caminho, "/opt/pdv/KT772_32.ini");
+            motivo = ini == nullptr ? recusa : "";
             if (ini == nullptr) return false;
             texto = ini;
             return true;
@@ -177,7 +179,7 @@ TEST(Settings, UnusableValuesAreSkippedAndNamed)
                              "[rastro]\nmaximo=-1\ncor=azul\n[portas]\nCOM0=/dev/a\nLPT1=/dev/b\nCOM2=\nCOM5=/dev/c\n"
                              "[outra]\nk=v\nlixo\n"}
                           .monta();
-    EXPECT_EQ(a.maximoRastro, MaximoRastroPadrao);
+    EXPECT_EQ(a.maximoRastro, 8388608u);  // the documented 8 MiB
     EXPECT_EQ(a.portas, (std::map<unsigned, std::string>{{5, "/dev/c"}}));
     EXPECT_EQ(a.ignorados, (std::vector<std::string>{
                                "KT772_32.ini:11: not a key=value line",
@@ -208,10 +210,26 @@ TEST(Settings, FileOverOneMebibyteIsNotReadAndIsNamed)
     EXPECT_EQ(grande.ignorados, std::vector<std::string>{"KT772_32.ini: larger than 1 MiB, not read"});
 }
 
+TEST(Settings, RefusedFileIsNotReadAndIsNamed)
+{
+    Fontes f{{{"KT772_RASTRO", "/env/t"}}, nullptr, "refused: symbolic link"};
+    const Ajustes a = f.monta();
+    EXPECT_EQ(a.arquivoLido, "");
+    EXPECT_EQ(a.arquivoRecusado, "/opt/pdv/KT772_32.ini");
+    EXPECT_EQ(a.motivoRecusa, "refused: symbolic link");
+    EXPECT_EQ(a.arquivoRastro, "/env/t") << "the variables still count";
+    EXPECT_EQ(a.ignorados, std::vector<std::string>{"KT772_32.ini: refused: symbolic link, not read"});
+
+    f.recusa = "";
+    const Ajustes nenhum = f.monta();
+    EXPECT_EQ(nenhum.arquivoRecusado, "");
+    EXPECT_TRUE(nenhum.ignorados.empty()) << "no file is normal";
+}
+
 TEST(Settings, ZeroOrHugeMaximumKeepsTheDefault)
 {
-    EXPECT_EQ(Monta({{"KT772_RASTRO_MAXIMO", "0"}}).maximoRastro, MaximoRastroPadrao);
-    EXPECT_EQ(Monta({{"KT772_RASTRO_MAXIMO", "99999999999999999999"}}).maximoRastro, MaximoRastroPadrao);
+    EXPECT_EQ(Monta({{"KT772_RASTRO_MAXIMO", "0"}}).maximoRastro, 8388608u);
+    EXPECT_EQ(Monta({{"KT772_RASTRO_MAXIMO", "99999999999999999999"}}).maximoRastro, 8388608u);
     EXPECT_EQ(Monta({{"KT772_RASTRO_MAXIMO", "1"}}).maximoRastro, 1u);
 }
 
