@@ -131,6 +131,24 @@ TEST_F(Trace, SettingsFileBesideACopyOfTheLibraryMapsThePortAndTraces)
     EXPECT_EQ(efeitos[0], "VEL_AbreSerial(\"COM3:9600,n,8,1\") = 1 code 0");
 }
 
+// FIFOs as the settings file beside the library and as the trace: no reader
+// or writer is there, so a blocking open would never return. The program runs
+// as without them, and nothing is written.
+TEST_F(Trace, FifosAsTheSettingsFileAndTheTraceHoldNoCall)
+{
+    Emulador emulador(LinkUnico(), {});
+    ASSERT_TRUE(emulador.pronto()) << emulador.registro();
+    fs::copy_file(fs::canonical(KT772_BIBLIOTECA), pasta / "libKT772_32.so");
+    ASSERT_EQ(mkfifo((pasta / "KT772_32.ini").c_str(), 0644), 0);
+    ASSERT_EQ(mkfifo((pasta / "rastro.txt").c_str(), 0600), 0);
+    for (const std::string& ambiente : {std::string("-u KT772_RASTRO"), "KT772_RASTRO=" + (pasta / "rastro.txt").string()}) {
+        const Saida s = Executa(ambiente + " timeout 20", "--library " + (pasta / "libKT772_32.so").string() + " -p " +
+                                                              emulador.configuracao() + " LeIdent 1");
+        EXPECT_EQ(s.status, 0) << ambiente << ": " << s.texto;
+    }
+    EXPECT_TRUE(fs::is_fifo(pasta / "rastro.txt"));
+}
+
 // The virtual printer, fed the shop's trace, answers as the shop's printer did:
 // the same blocks to the same calls; and prints the same paper tape.
 TEST_F(Trace, AReceiptsTraceReplayedGivesTheSameBlocksToTheSameCalls)

@@ -448,6 +448,12 @@ const CasoArquivoRecusado CasosArquivoRecusado[] = {
     {"NoSuchFolder", [](const std::string&, const std::string&) { return true; }, nullptr},
 };
 
+// A trace that blocks a call would hang the test: the alarm ends it instead.
+struct Vigia {
+    Vigia() { alarm(20); }
+    ~Vigia() { alarm(0); }
+};
+
 class TraceFileRefused : public ComServicosSimulados, public ::testing::WithParamInterface<CasoArquivoRecusado> {
 protected:
     void TearDown() override
@@ -479,6 +485,7 @@ TEST_P(TraceFileRefused, TraceStaysOffTheCallsGoOnAndTheStateSaysWhy)
     if (!c.prepara(pasta, arquivo)) GTEST_SKIP() << "cannot be made here: " << std::strerror(errno);
     const auto antes = Conteudo(pasta);
 
+    Vigia vigia;
     LigaRastro(arquivo);
     errno = ENOTTY;
     EXPECT_FALSE(RastroLigado());
@@ -514,6 +521,7 @@ TEST_F(Trace, FifoWithAReaderThatDoesNotReadIsRefused)
     ASSERT_EQ(mkfifo(arquivo.c_str(), 0600), 0);
     const int leitor = open(arquivo.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(leitor, 0);
+    Vigia vigia;
     LigaRastro(arquivo);
     Abre();
     for (int i = 0; i < 300; ++i) {
