@@ -7,6 +7,8 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+// Declarations only: the security functions are looked up at run time.
+#include <aclapi.h>
 
 #include <cstdio>
 #include <cstring>
