@@ -739,6 +739,39 @@ void CenarioRastroPipe()
     CloseHandle(servidor);
 }
 
+// A symbolic link as the trace, to a private file of the user: the link is
+// not followed, the file it names stays as it was. Where no link can be made
+// (no privilege; Wine) the scenario is skipped.
+// Alone in its process (WindowsTraceLink).
+void CenarioRastroLink()
+{
+    FUNCAO(VEL_LeVersaoDLL);
+    const std::string pasta = PastaDaDll();
+    const std::string ini = pasta + "KT772_32.ini", alvo = pasta + "kt772-rastro-alvo.txt",
+                      link = pasta + "kt772-rastro-link.txt";
+    const std::string antigo = "# kt772 trace 1: process 1\n";
+    CriaArquivo(alvo, "D:P(A;;FA;;;" + UsuarioDoProcesso() + ")", antigo);
+    DeleteFileA(link.c_str());
+    if (!CreateSymbolicLinkA(link.c_str(), alvo.c_str(), 0)) {
+        const DWORD e = GetLastError();
+        DeleteFileA(alvo.c_str());
+        throw Pulo{"no symbolic link made here (error " + std::to_string(e) + ")"};
+    }
+    // Wine's CreateSymbolicLinkA says yes and makes nothing.
+    const DWORD atributos = GetFileAttributesA(link.c_str());
+    if (atributos == INVALID_FILE_ATTRIBUTES || !(atributos & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        DeleteFileA(alvo.c_str());
+        throw Pulo{"no symbolic link made here"};
+    }
+    CriaArquivo(ini, "", "[rastro]\r\narquivo = kt772-rastro-link.txt\r\n");
+    VERIFICA_IGUAL(VEL_LeVersaoDLL(), 1);
+    DeleteFileA(ini.c_str());
+    const std::string texto = LeArquivo(alvo);
+    DeleteFileA(link.c_str());
+    DeleteFileA(alvo.c_str());
+    if (texto != antigo) Falhas.push_back("the link was followed:\n" + texto);
+}
+
 // At its maximum the trace becomes <name>.1 and a new one begins, again and
 // again: the old .1 replaced, both private, each with its header, and the
 // last call in the new file. Alone in its process (WindowsTraceRotation).
@@ -794,6 +827,7 @@ const Cenario Cenarios[] = {
     {"rastro_recusado", CenarioRastroRecusado, true},
     {"rastro_pipe", CenarioRastroPipe, true},
     {"rastro_giro", CenarioRastroGiro, true},
+    {"rastro_link", CenarioRastroLink, true},
 };
 
 bool Pedido(const Cenario& c, int argc, char** argv)
