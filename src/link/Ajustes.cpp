@@ -1,6 +1,8 @@
 // Reading the settings: see Ajustes.h.
 #include "link/Ajustes.h"
 
+#include <cstdio>
+
 #include "link/Ini.h"
 #include "link/platform/Ambiente.h"
 #include "link/platform/NomePorta.h"
@@ -34,9 +36,17 @@ constexpr std::size_t MaximoArquivoAjustes = 1 << 20;
 
 // Reads at most one byte past the limit, so that MontaAjustes can tell a
 // file too large without holding all of it.
-bool LeArquivoTexto(const std::string& caminho, std::string& texto, std::string& recusa)
+bool LeArquivoTexto(const std::string& caminho, std::string& texto)
 {
-    return LeArquivoAjustes(caminho.c_str(), MaximoArquivoAjustes, texto, recusa);
+    std::FILE* f = std::fopen(caminho.c_str(), "rb");
+    if (f == nullptr) return false;
+    std::string t;
+    char buffer[4096];
+    std::size_t n;
+    while (t.size() <= MaximoArquivoAjustes && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0) t.append(buffer, n);
+    std::fclose(f);
+    texto = std::move(t);
+    return true;
 }
 
 } // namespace
@@ -57,14 +67,8 @@ Ajustes MontaAjustes(const FontesAjustes& fontes)
     std::string texto;
     if (!fontes.pastaIni.empty() && fontes.leArquivo) {
         const std::string caminho = fontes.pastaIni + NomeArquivoAjustes;
-        std::string recusa;
-        if (!fontes.leArquivo(caminho, texto, recusa)) {
-            // None is normal; a refused one is named, and none of it used.
-            if (!recusa.empty()) {
-                a.arquivoRecusado = caminho;
-                a.motivoRecusa = recusa;
-                a.ignorados.push_back(std::string(NomeArquivoAjustes) + ": " + recusa + ", not read");
-            }
+        if (!fontes.leArquivo(caminho, texto)) {
+            // none: normal
         } else if (texto.size() > MaximoArquivoAjustes) {
             a.ignorados.push_back(std::string(NomeArquivoAjustes) + ": larger than 1 MiB, not read");
         } else {

@@ -10,7 +10,10 @@
 #include "kt772.h"
 #include "link/Ajustes.h"
 #include "link/Erro.h"
+#include "link/Rastro.h"
+#include "link/TransporteRede.h"
 #include "link/TransporteSerie.h"
+#include "link/platform/Ambiente.h"
 #include "link/platform/NomePorta.h"
 
 namespace kt772 {
@@ -35,13 +38,19 @@ void CopiaLimitada(char* destino, const char* texto, std::size_t maximo)
 }
 
 // The first run of characters other than ':' in texto, moved to its start;
-// false when there is none.
+// false when there is none. A network address is a name with its own ':'
+// ("tcp://HOST:PORT"): it runs to the end of its port.
 bool ExtraiNomePorta(char* texto)
 {
     const char* inicio = texto;
     while (*inicio == ':') ++inicio;
     std::size_t n = 0;
-    while (inicio[n] != '\0' && inicio[n] != ':') ++n;
+    EnderecoPorta endereco;
+    if (EhEnderecoRede(inicio)) {
+        n = LeEnderecoRede(inicio, endereco) ? endereco.comprimento : std::strlen(inicio);
+    } else {
+        while (inicio[n] != '\0' && inicio[n] != ':') ++n;
+    }
     if (n == 0) return false;
     std::memmove(texto, inicio, n);
     texto[n] = '\0';
@@ -59,6 +68,16 @@ std::string Endereco(const char* nome)
     return nome;
 }
 
+// A network address that the 29 characters cut would be another one
+// ("...:4001" read as "...:400"): the name taken is not the address written.
+bool EnderecoCortado(const char* configuracao, const char* nome)
+{
+    while (*configuracao == ':') ++configuracao;
+    EnderecoPorta inteiro;
+    if (!LeEnderecoRede(configuracao, inteiro)) return false;  // malformed either way: refused later
+    return inteiro.comprimento != std::strlen(nome);
+}
+
 } // namespace
 
 int32_t AbreSerial(const char* configuracao)
@@ -72,6 +91,14 @@ int32_t AbreSerial(const char* configuracao)
     char nome[MaximoNomePorta + 1];
     CopiaLimitada(nome, configuracao, MaximoNomePorta);
     if (!ExtraiNomePorta(nome)) return DefineErro(KT772_ERRO_SEM_NOME_PORTA);
+    if (EhEnderecoRede(nome) && EnderecoCortado(configuracao, nome)) {
+        DefineErroSistema(ErroSistemaParametroInvalido());
+        if (RastroLigado()) {
+            RastroPorta(nome, configuracao);
+            RastroFalhaPorta("address", ErroSistema());
+        }
+        return -1;
+    }
 
     // A port whose set-up failed stays open (failures of the set-up store no
     // code): the next open or close releases it.

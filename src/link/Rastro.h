@@ -12,8 +12,7 @@
 // The trace never changes a result, a code, errno / GetLastError, the queue or
 // the polling: every entry point keeps the system's error code, catches its
 // own failures, and when the file cannot be opened or written tracing stops
-// for the rest of the process. Nor may the file hold a call: a link, a FIFO,
-// a device or a file others may read is refused (see AbreArquivoPrivado). Off, each entry point costs one check: callers
+// for the rest of the process. Off, each entry point costs one check: callers
 // test RastroLigado() first.
 #pragma once
 
@@ -38,17 +37,6 @@ inline bool RastroLigado() noexcept
     return e == EstadoRastro::Ligado || (e == EstadoRastro::Desconhecido && IniciaRastro());
 }
 
-// What became of the trace, for people (kt772 config): the file the
-// settings name (empty when none) and "off", "on", "refused: symbolic link",
-// "refused: not a regular file", "refused: owned by another user",
-// "refused: group or others have access" or "cannot be written: <reason>".
-// Reads the settings and opens the file if no call has yet.
-struct SituacaoRastro {
-    std::string arquivo;
-    std::string estado;
-};
-SituacaoRastro SituacaoDoRastro();
-
 // ---- Call records (the boundary of the exports) -------------------------
 // One argument of an export; tipos, one letter an argument as in the list
 // of exports (T D C N U B), says which member holds it; F is a T whose length
@@ -72,6 +60,9 @@ void RastroTempoEsgotado(uint32_t consultas);
 void RastroFalhaPorta(const char* operacao, int32_t codigo);
 // The device a port name was taken to mean.
 void RastroPorta(std::string_view nome, std::string_view dispositivo);
+// A network port's own line, its kind first: "connect ADDRESS", "connected
+// ADDRESS N ms", "resolve HOST: reason", "rfc2217 > WILL COM-PORT", ...
+void RastroRede(std::string_view linha);
 
 // ---- The line format, apart from the file, so that it can be checked -----
 // A text as the trace quotes it: "..." with \xHH for bytes outside 0x20-0x7E
@@ -79,10 +70,6 @@ void RastroPorta(std::string_view nome, std::string_view dispositivo);
 std::string TextoRastro(const char* texto, std::size_t maximo = 256);
 // n bytes (none when n < 0) in the same form as a text, NULs included.
 std::string BytesContadosRastro(const char* bytes, int64_t n, std::size_t maximo = 256);
-// A text as a field of a line (a port's name, a device, a path, the system's
-// text of a code): escaped as TextoRastro does, without the quotes or the
-// limit; with espacos, blanks too, for a field that ends at a blank.
-std::string CampoRastro(std::string_view texto, bool espacos = false);
 // A character: 'c', or '\xHH' as above.
 std::string CaractereRastro(char c);
 // "n hh hh ... |text|": the count, the bytes in hex and as text ('.' where

@@ -2,6 +2,7 @@
 // Test programs link their own version of this file, which lets a test
 // install others.
 #include "link/platform/Relogio.h"
+#include "link/platform/ServicosRede.h"
 #include "link/platform/ServicosSerie.h"
 
 namespace kt772 {
@@ -14,6 +15,11 @@ ServicosSerie& Servicos()
 Relogio& RelogioEmUso()
 {
     return RelogioDaPlataforma();
+}
+
+ServicosRede& Rede()
+{
+    return RedeDaPlataforma();
 }
 
 } // namespace kt772

@@ -20,6 +20,7 @@ uint64_t Vivos = 0;
 
 ServicosSerie* Instalados = nullptr;
 Relogio* RelogioInstalado = nullptr;
+ServicosRede* RedeInstalada = nullptr;
 
 } // namespace
 
@@ -62,6 +63,17 @@ void DefineServicos(ServicosSerie* servicos)
 }
 
 void DefineRelogio(Relogio* relogio) { RelogioInstalado = relogio; }
+
+ServicosRede& Rede()
+{
+    return RedeInstalada != nullptr ? *RedeInstalada : RedeDaPlataforma();
+}
+
+void DefineRede(ServicosRede* rede)
+{
+    RedeInstalada = rede;
+    RelogioInstalado = dynamic_cast<Relogio*>(rede);
+}
 
 void EsqueceAjustes()
 {

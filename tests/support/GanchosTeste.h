@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "link/platform/Relogio.h"
+#include "link/platform/ServicosRede.h"
 #include "link/platform/ServicosSerie.h"
 
 namespace kt772 {
@@ -23,6 +24,9 @@ void DefineServicos(ServicosSerie* servicos);
 // Installs another clock alone (nullptr restores the platform's own), for a
 // transport that is not a serial port.
 void DefineRelogio(Relogio* relogio);
+// Installs other socket services (nullptr restores the platform's own); a
+// simulated network becomes the clock too, until it is taken away.
+void DefineRede(ServicosRede* rede);
 
 // Forgets the settings read and the trace's state, so that the next call reads
 // the environment and the settings file again (and reopens the trace, or not).
