@@ -32,7 +32,7 @@ LIVRO = "KT772 driver library"
 PAGINAS_DA_BIBLIOTECA = ("README.md", "link-layer.md", "error-codes.md", "trace.md")
 
 FERRAMENTAS = {
-    "kt772-emu": "virtual KT772 fiscal printer on a pseudo-terminal or serial device",
+    "kt772-emu": "virtual KT772 fiscal printer on a pseudo-terminal, a serial device or a TCP port",
     "kt772": "call any export of the KT772 driver library from the command line",
 }
 

@@ -180,6 +180,10 @@ int main(int argc, char** argv)
     if (numero.size() != 4 || !std::all_of(numero.begin(), numero.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
         return uso("--number '" + numero + "': exactly 4 printable ASCII characters");
     if (!escuta.empty() && !dispositivo.empty()) return uso("--listen and --device: one line at a time");
+    if (!escuta.empty()) {
+        std::string host, porta, erro;
+        if (!LeEnderecoEscuta(escuta, host, porta, erro)) return uso("--listen " + escuta + ": " + erro);
+    }
 #ifdef _WIN32
     // Windows has no pseudo-terminals: the printer serves a COM port.
     if (!link.empty()) return uso("--link: pseudo-terminals are Linux-only; serve a COM port with --device COMn");

@@ -187,6 +187,8 @@ TEST(EmuladorRede, BadListenOptionsAreUsageErrors)
         {{"--rfc2217"}, "--listen"},
         {{"--listen", "4001", "--device", "/dev/null"}, "one line at a time"},
         {{"--listen", "4001", "--link", "/tmp/x"}, "--link"},
+        {{"--listen", "70000"}, "from 0 to 65535"},
+        {{"--listen", "::1:4001"}, "brackets"},
     };
     for (const Caso& c : casos) {
         std::vector<std::string> args{KT772_EMULADOR};
