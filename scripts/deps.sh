@@ -11,6 +11,7 @@ else
   pkgs+=(go-md2man)  # the man pages, made from docs/ at build time
   pkgs+=(libcpp-httplib-dev dpkg-dev)  # the virtual printer's live page (dpkg-dev: scripts/httplib-fonte.sh)
   pkgs+=(chromium fonts-dejavu-core python3-websocket)  # the live page's test in a headless browser
+  pkgs+=(ser2net)  # the network ports' tests against a real RFC 2217 server (scripts/test-rede.sh)
   pkgs+=(g++-mingw-w64-i686)  # the 32-bit Windows DLL: cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
   pkgs+=(g++-mingw-w64-x86-64)  # the 64-bit Windows DLL: cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake
   pkgs+=(python3 fp-compiler mono-mcs mono-runtime)  # the bindings: generator and checks, Pascal, C#

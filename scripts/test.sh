@@ -31,6 +31,11 @@ etapa debian bash scripts/test-debian.sh
 # Windows: KT772_32.dll and the tools cross-built with MinGW-w64 and tested under Wine.
 etapa windows bash scripts/test-windows.sh
 
+# The network ports against Debian's ser2net and the virtual printer on a TCP
+# port, and through the network's faults (after the Windows stage, whose
+# kt772-emu.exe it also runs under Wine).
+etapa rede bash scripts/test-rede.sh
+
 # Stress checks: every test under ASan+UBSan (clang), a short run of each fuzz
 # target, valgrind over the end-to-end and unit tests, three threads under TSan.
 etapa stress bash scripts/test-sanitizers.sh

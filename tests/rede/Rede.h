@@ -132,8 +132,8 @@ inline bool EnviaTudo(int fd, const Bytes& b)
 // raw tcp one, both on the loopback, every line setting it makes recorded.
 class Ser2net {
 public:
-    Ser2net(const std::string& dispositivo, const std::string& pasta)
-        : pasta_(pasta), portaRfc2217(PortaLivre()), portaTcp(PortaLivre())
+    Ser2net(const std::string& dispositivo, const std::string& pasta, int rfc2217 = PortaLivre(), int tcp = PortaLivre())
+        : pasta_(pasta), portaRfc2217(rfc2217), portaTcp(tcp)
     {
         std::ofstream c(pasta_ + "/ser2net.yaml");
         c << "%YAML 1.1\n---\n";
