@@ -25,6 +25,12 @@ public:
 
     const std::string& caminho() const { return caminho_; }
 
+    // A pseudo-terminal carries bytes at any rate; told a rate, the printer
+    // hears only while the other side has that rate in force (what it
+    // receives at another is noise to it). A device's rate is its own.
+    void exigeVelocidade(unsigned baud) { exigida_ = baud; }
+    bool velocidadeConfere() const;
+
     // Waits at most ms for bytes to read (when ler) or for room to write what
     // waits to go out: 1 when there is something to read, 0 when not, -1 when
     // the line failed.
@@ -48,6 +54,7 @@ private:
     bool pty_ = false;
     std::string caminho_, link_, dispositivo_;
     unsigned baud_ = 9600;
+    unsigned exigida_ = 0;   // 0: any rate
     std::vector<uint8_t> saida_;
 };
 

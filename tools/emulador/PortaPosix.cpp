@@ -123,6 +123,14 @@ bool Porta::abreDispositivo(const std::string& caminho, unsigned baud, std::stri
     return true;
 }
 
+bool Porta::velocidadeConfere() const
+{
+    if (!pty_ || exigida_ == 0) return true;
+    // The slave's settings are the line's, whoever set them.
+    termios t{};
+    return tcgetattr(n_->escravo, &t) == 0 && cfgetospeed(&t) == Velocidade(exigida_);
+}
+
 long Porta::le(uint8_t* destino, std::size_t maximo)
 {
     const ssize_t n = read(n_->fd, destino, maximo);

@@ -78,6 +78,8 @@ void Porta::fecha()
     saida_.clear();
 }
 
+bool Porta::velocidadeConfere() const { return true; }   // a COM port's rate is its own
+
 bool Porta::criaPty(const std::string&, std::string& erro)
 {
     erro = "pseudo-terminals are Linux-only: serve a COM port with --device COMn";

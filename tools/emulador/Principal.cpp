@@ -69,7 +69,7 @@ int Serve(Linha& porta, Sessao& sessao)
         if (r > 0) {
             const long n = porta.le(buffer, sizeof buffer);
             if (n < 0) r = -1;
-            else sessao.recebe(buffer, std::size_t(n), agora);
+            else if (porta.velocidadeConfere()) sessao.recebe(buffer, std::size_t(n), agora);
         }
         if (r < 0) {
             std::fprintf(stderr, "kt772-emu: the line %s failed\n", porta.caminho().c_str());
@@ -106,6 +106,7 @@ constexpr const char* AjudaServe =
 constexpr const char* AjudaDispositivo = "Serve this COM port (needed: Windows has no pseudo-terminals)";
 constexpr const char* AjudaLink = "Linux-only: a symlink to the pseudo-terminal";
 constexpr const char* AjudaRede = "Or a TCP port (--listen 4001: a client connects with tcp:// or rfc2217://127.0.0.1:4001).\n";
+constexpr const char* AjudaBaud = "Line speed of --device";
 #else
 constexpr const char* AjudaServe =
     "Serves a new pseudo-terminal (its path is printed on the first line of standard output)\n"
@@ -114,6 +115,8 @@ constexpr const char* AjudaServe =
 constexpr const char* AjudaDispositivo = "Serve this serial device instead of a new pseudo-terminal";
 constexpr const char* AjudaLink = "Make PATH a symlink to the pseudo-terminal";
 constexpr const char* AjudaRede = "Or a TCP port, with --listen (its address is then the first line).\n";
+constexpr const char* AjudaBaud =
+    "Line speed of --device; on a pseudo-terminal, the only rate at which the printer hears (any when not given)";
 #endif
 
 } // namespace
@@ -132,7 +135,7 @@ int main(int argc, char** argv)
     bool rastro = false, relogioParado = false, rfc2217 = false;
     app.set_version_flag("--version", "kt772-emu " KT772_VERSAO);
     app.add_option("--device", dispositivo, AjudaDispositivo);
-    app.add_option("--baud", baudTexto, "Line speed of --device")->capture_default_str();
+    CLI::Option* opcaoBaud = app.add_option("--baud", baudTexto, AjudaBaud)->capture_default_str();
     app.add_option("--link", link, AjudaLink);
     auto* opcaoEscuta = app.add_option(
         "--listen", escuta,
@@ -257,6 +260,7 @@ int main(int argc, char** argv)
         return SaidaLinha;
     }
     const std::string& caminho = escuta.empty() ? porta.caminho() : rede.caminho();
+    if (escuta.empty() && dispositivo.empty() && opcaoBaud->count() > 0) porta.exigeVelocidade(unsigned(baud));
     std::signal(SIGINT, AoSinal);
     std::signal(SIGTERM, AoSinal);
 #ifdef SIGPIPE

@@ -40,5 +40,7 @@ int ErroSistema();
 std::string TextoErroSistema(int erro);
 // The reason a port is held by another program.
 bool PortaOcupada(int erro);
+// The reason a driver refuses line settings (a rate it cannot make).
+bool VelocidadeRecusada(int erro);
 
 } // namespace kt772cli

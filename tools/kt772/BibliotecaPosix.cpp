@@ -44,5 +44,6 @@ void LimpaErroSistema() { errno = 0; }
 int ErroSistema() { return errno; }
 std::string TextoErroSistema(int erro) { return std::strerror(erro); }
 bool PortaOcupada(int erro) { return erro == EBUSY; }
+bool VelocidadeRecusada(int erro) { return erro == EINVAL; }
 
 } // namespace kt772cli

@@ -72,5 +72,6 @@ std::string TextoErroSistema(int erro)
 
 // CreateFile of a COM port another process holds fails with access denied.
 bool PortaOcupada(int erro) { return erro == ERROR_ACCESS_DENIED || erro == ERROR_SHARING_VIOLATION; }
+bool VelocidadeRecusada(int erro) { return erro == ERROR_INVALID_PARAMETER || erro == ERROR_BAD_COMMAND; }
 
 } // namespace kt772cli

@@ -14,11 +14,13 @@
 #include "Rastro.h"
 #include "Biblioteca.h"
 #include "Chamada.h"
+#include "Deteccao.h"
 #include "Documentacao.h"
 #include "LinhaComando.h"
 #include "Mapa.h"
 #include "PaginaCodigo.h"
 #include "link/Porta.h"
+#include "Portas.h"
 #include "link/TabelaErros.h"
 #include "summary/RegistroMapaResumo.h"
 
@@ -434,7 +436,10 @@ int main(int argc, char** argv)
                  "  kt772 -p SETTINGS mapa           the summary map as a labelled table\n"
                  "  kt772 list                       every export and its parameters\n"
                  "  kt772 errors                     every error code, its name and meaning\n"
-                 "  kt772 rastro FILE                the library's trace FILE as a readable timeline\n\n"
+                 "  kt772 rastro FILE                the library's trace FILE as a readable timeline\n"
+                 "  kt772 ports [--json]             every serial port, its driver, USB ids, links and holder\n"
+                 "  kt772 detect [PORT...]           the printer's port and rate (identification query only;\n"
+                 "                                   each port takes at most about 36 s); exit 0 found, 1 not\n\n"
                  "Numbers are decimal. Texts are UTF-8, sent in the printer's code page (--bytes: as\n"
                  "typed); they take \\n, \\r, \\t, \\\\, \\0 and \\xHH, whose byte goes as it is. A NUL\n"
                  "byte goes only in a buffer with a count after it, or as a character.\n"
@@ -444,7 +449,7 @@ int main(int argc, char** argv)
                  "a line was refused (it sent nothing), while the other lines ran."};
     std::string porta, arquivo, caminho;
     std::vector<std::string> resto;
-    bool manter = false, versao = false;
+    bool manter = false, versao = false, json = false;
     Leitura leitura;
     app.add_option("-p,--port", porta, std::string("Settings text for VEL_AbreSerial, e.g. ") + ExemploDispositivo);
     app.add_option("-f,--file", arquivo, "Run one call per line of FILE ('-' for standard input)");
@@ -452,6 +457,7 @@ int main(int argc, char** argv)
     app.add_flag("--keep", manter, "Leave reply blocks in the queue instead of showing them");
     app.add_flag("--bytes", leitura.bytes, "Pass text arguments as typed, not encoded in the printer's code page");
     app.add_flag("--version", versao, "The tool's version and the library it loads");
+    app.add_flag("--json", json, "kt772 ports: the list as JSON");
     app.add_option("call", resto, "NAME ARGS..., or list, errors, mapa");
     app.prefix_command(false);
     app.positionals_at_end(true);
@@ -465,12 +471,31 @@ int main(int argc, char** argv)
     }
 
     if (resto.size() == 2 && resto[0] == "rastro") return ImprimeRastro(resto[1]);
+    if (!resto.empty() && resto[0] == "ports") {
+        for (std::size_t i = 1; i < resto.size(); ++i) {
+            if (resto[i] != "--json") {
+                std::fprintf(stderr, "kt772: ports takes no arguments but --json\n");
+                return Uso;
+            }
+            json = true;
+        }
+        const std::vector<PortaSistema> lista = ListaPortas();
+        std::fputs((json ? JsonPortas(lista) : TextoPortas(lista)).c_str(), stdout);
+        return Sucesso;
+    }
 
     Ferramenta f;
     const bool carregou = f.carrega(caminho);
     if (versao) return Versao(f, carregou);
     if (!resto.empty() && resto[0] == "errors") return Erros();
     if (!resto.empty() && resto[0] == "list") return Lista(f);
+    if (!resto.empty() && resto[0] == "detect") {
+        if (!carregou) {
+            std::fprintf(stderr, "kt772: cannot load the library: %s\n", f.biblioteca().erro().c_str());
+            return Falhou;
+        }
+        return Detecta(f.biblioteca(), std::vector<std::string>(resto.begin() + 1, resto.end()));
+    }
 
     const bool lote = !arquivo.empty() || resto.empty();
     if (lote && !resto.empty()) {
