@@ -1,8 +1,9 @@
 // The COM ports of a Windows machine: every value under the registry's
 // HARDWARE\DEVICEMAP\SERIALCOMM (the device object and the COM name), and
 // for each the Ports-class device that carries that PortName, through
-// SetupAPI, loaded at run time so that the tool imports nothing more: its
-// friendly name, service, USB ids and serial number.
+// SetupAPI: its friendly name, service, USB ids and serial number. ADVAPI32
+// and SetupAPI are loaded at run time, so that the tool imports KERNEL32 and
+// the C runtime alone.
 #include "Portas.h"
 
 #include <windows.h>
@@ -40,6 +41,33 @@ std::string Campo(const std::string& id, const char* chave)
     return Minusculas(id.substr(i + std::strlen(chave), 4));
 }
 
+// Looks an export up by name, typed as the header declares it.
+template <typename F>
+void Procura(HMODULE m, F& f, const char* nome)
+{
+    f = m ? reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(m, nome))) : nullptr;
+}
+
+struct Registro {
+    HMODULE modulo = LoadLibraryA("advapi32.dll");
+    decltype(&RegOpenKeyExA) abre = nullptr;
+    decltype(&RegEnumValueA) enumera = nullptr;
+    decltype(&RegQueryValueExA) le = nullptr;
+    decltype(&RegCloseKey) fecha = nullptr;
+    Registro()
+    {
+        Procura(modulo, abre, "RegOpenKeyExA");
+        Procura(modulo, enumera, "RegEnumValueA");
+        Procura(modulo, le, "RegQueryValueExA");
+        Procura(modulo, fecha, "RegCloseKey");
+    }
+    ~Registro()
+    {
+        if (modulo) FreeLibrary(modulo);
+    }
+    bool pronto() const { return abre && enumera && le && fecha; }
+};
+
 struct SetupApi {
     HMODULE modulo = nullptr;
     decltype(&SetupDiGetClassDevsA) classes = nullptr;
@@ -52,15 +80,12 @@ struct SetupApi {
     SetupApi()
     {
         modulo = LoadLibraryA("setupapi.dll");
-        if (!modulo) return;
-        auto f = [&](auto& p, const char* nome) { p = reinterpret_cast<std::remove_reference_t<decltype(p)>>(
-                                                      reinterpret_cast<void*>(GetProcAddress(modulo, nome))); };
-        f(classes, "SetupDiGetClassDevsA");
-        f(enumera, "SetupDiEnumDeviceInfo");
-        f(chave, "SetupDiOpenDevRegKey");
-        f(propriedade, "SetupDiGetDeviceRegistryPropertyA");
-        f(instancia, "SetupDiGetDeviceInstanceIdA");
-        f(destroi, "SetupDiDestroyDeviceInfoList");
+        Procura(modulo, classes, "SetupDiGetClassDevsA");
+        Procura(modulo, enumera, "SetupDiEnumDeviceInfo");
+        Procura(modulo, chave, "SetupDiOpenDevRegKey");
+        Procura(modulo, propriedade, "SetupDiGetDeviceRegistryPropertyA");
+        Procura(modulo, instancia, "SetupDiGetDeviceInstanceIdA");
+        Procura(modulo, destroi, "SetupDiDestroyDeviceInfoList");
     }
     ~SetupApi()
     {
@@ -78,7 +103,7 @@ std::string Propriedade(const SetupApi& s, HDEVINFO lista, SP_DEVINFO_DATA& d, D
 }
 
 // Fills in what SetupAPI knows of each port, by its PortName.
-void Descreve(std::vector<PortaSistema>& portas)
+void Descreve(const Registro& reg, std::vector<PortaSistema>& portas)
 {
     SetupApi s;
     if (!s.pronta()) return;
@@ -93,8 +118,8 @@ void Descreve(std::vector<PortaSistema>& portas)
         if (k == INVALID_HANDLE_VALUE) continue;
         char nome[64] = {};
         DWORD n = sizeof nome - 1, tipo = 0;
-        const bool lido = RegQueryValueExA(k, "PortName", nullptr, &tipo, reinterpret_cast<LPBYTE>(nome), &n) == ERROR_SUCCESS;
-        RegCloseKey(k);
+        const bool lido = reg.le(k, "PortName", nullptr, &tipo, reinterpret_cast<LPBYTE>(nome), &n) == ERROR_SUCCESS;
+        reg.fecha(k);
         if (!lido) continue;
         for (PortaSistema& p : portas) {
             if (_stricmp(p.nome.c_str(), nome) != 0) continue;
@@ -126,16 +151,23 @@ void Descreve(std::vector<PortaSistema>& portas)
 // Held by another program: an exclusive open refused. Windows does not say by whom.
 void Estado(PortaSistema& p)
 {
-    const std::string caminho = "\\\\.\\" + p.nome;
+    const std::string caminho = p.nome.rfind("\\\\", 0) == 0 ? p.nome : "\\\\.\\" + p.nome;
     HANDLE h = CreateFileA(caminho.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    DWORD e = 0;
     if (h != INVALID_HANDLE_VALUE) {
+        // A name that opens is not yet a port: Wine opens a mapping whose device is gone.
+        DCB dcb {};
+        dcb.DCBlength = sizeof dcb;
+        const bool porta = GetCommState(h, &dcb) != 0;
+        e = GetLastError();
         CloseHandle(h);
-        return;
-    }
-    const DWORD e = GetLastError();
-    if (e == ERROR_ACCESS_DENIED || e == ERROR_SHARING_VIOLATION) {
-        p.ocupada = true;
-        return;
+        if (porta) return;
+    } else {
+        e = GetLastError();
+        if (e == ERROR_ACCESS_DENIED || e == ERROR_SHARING_VIOLATION) {
+            p.ocupada = true;
+            return;
+        }
     }
     char texto[512] = {};
     FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, e, 0, texto, sizeof texto, nullptr);
@@ -151,12 +183,15 @@ std::vector<PortaSistema> ListaPortasLinux(const RaizesLinux&) { return {}; }
 std::vector<PortaSistema> ListaPortas()
 {
     std::vector<PortaSistema> portas;
+    const Registro reg;
     HKEY k;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_READ, &k) != ERROR_SUCCESS) return portas;
+    if (!reg.pronto() ||
+        reg.abre(HKEY_LOCAL_MACHINE, "HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_READ, &k) != ERROR_SUCCESS)
+        return portas;
     for (DWORD i = 0;; ++i) {
         char valor[256] = {}, dado[256] = {};
         DWORD nv = sizeof valor, nd = sizeof dado - 1, tipo = 0;
-        if (RegEnumValueA(k, i, valor, &nv, nullptr, &tipo, reinterpret_cast<LPBYTE>(dado), &nd) != ERROR_SUCCESS) break;
+        if (reg.enumera(k, i, valor, &nv, nullptr, &tipo, reinterpret_cast<LPBYTE>(dado), &nd) != ERROR_SUCCESS) break;
         if (tipo != REG_SZ) continue;
         PortaSistema p;
         p.nome = dado;
@@ -168,11 +203,11 @@ std::vector<PortaSistema> ListaPortas()
         p.driver = objeto;
         portas.push_back(std::move(p));
     }
-    RegCloseKey(k);
+    reg.fecha(k);
     std::sort(portas.begin(), portas.end(), [](const PortaSistema& a, const PortaSistema& b) {
         return NumeroCom(a.nome) != NumeroCom(b.nome) ? NumeroCom(a.nome) < NumeroCom(b.nome) : a.nome < b.nome;
     });
-    Descreve(portas);
+    Descreve(reg, portas);
     for (PortaSistema& p : portas) Estado(p);
     return portas;
 }
