@@ -54,6 +54,15 @@ bool LeRelogio(const std::string& t, std::time_t& saida)
     return true;
 }
 
+// Whether the printer hears what the line brings now: a serial line told a
+// rate hears only at it; a network client always.
+template <class Linha>
+bool Ouve(const Linha& l)
+{
+    if constexpr (requires { l.velocidadeConfere(); }) return l.velocidadeConfere();
+    else return true;
+}
+
 // Moves bytes between the line (a Porta or a PortaRede) and the session until a signal stops it.
 template <class Linha>
 int Serve(Linha& porta, Sessao& sessao)
@@ -69,7 +78,7 @@ int Serve(Linha& porta, Sessao& sessao)
         if (r > 0) {
             const long n = porta.le(buffer, sizeof buffer);
             if (n < 0) r = -1;
-            else if (porta.velocidadeConfere()) sessao.recebe(buffer, std::size_t(n), agora);
+            else if (Ouve(porta)) sessao.recebe(buffer, std::size_t(n), agora);
         }
         if (r < 0) {
             std::fprintf(stderr, "kt772-emu: the line %s failed\n", porta.caminho().c_str());
