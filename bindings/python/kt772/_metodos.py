@@ -44,8 +44,21 @@ class Metodos:
            return at once with what the driver holds (the exchange polls), writes to
            take at most 10 ms per byte.
         5. The line settings are read from the whole text, cut to 30 characters, in
-           the platform's device-mode syntax (baud rate, parity, data bits, stop
-           bits); settings the text does not name keep the port's current values.
+           the platform's device-mode syntax, Windows' BuildCommDCB (the POSIX
+           build reads it the same way), in one of two forms:
+           - short: baud,parity,data,stop[,flow], all four named (9600,n,8,1;
+             parity n, o, e, m or s; 5 to 8 data bits; stop bits 1,
+             1.5 or 2; flow x or p, none when left out); 11, 30, 60,
+             12, 24, 48, 96 and 19 read as 110 to 19200 baud. 9600,n,8
+             is refused;
+           - keywords: baud=9600 parity=n data=8 stop=1 and xon=, odsr=,
+             octs=, dtr=, rts=, idsr=, to= (on/off), any of them in any
+             order; the settings it does not name keep the port's current values,
+             except the stop bits, which become 1 (2 at 110 baud). A bare 9600 is
+             no keyword and is refused.
+
+           A refused text fails the call with EINVAL (ERROR_INVALID_PARAMETER)
+           and changes nothing of the line.
         6. On top of them the library forces: binary mode, DTR and RTS raised, no CTS
            or DSR flow control, no XON/XOFF either way, no replacement of bytes with
            parity errors, NUL bytes kept, reads and writes aborted on a line error.
