@@ -1,8 +1,6 @@
 // Reading the settings: see Ajustes.h.
 #include "link/Ajustes.h"
 
-#include <cstdio>
-
 #include "link/Ini.h"
 #include "link/platform/Ambiente.h"
 #include "link/platform/NomePorta.h"
@@ -36,17 +34,9 @@ constexpr std::size_t MaximoArquivoAjustes = 1 << 20;
 
 // Reads at most one byte past the limit, so that MontaAjustes can tell a
 // file too large without holding all of it.
-bool LeArquivoTexto(const std::string& caminho, std::string& texto)
+bool LeArquivoTexto(const std::string& caminho, std::string& texto, std::string& recusa)
 {
-    std::FILE* f = std::fopen(caminho.c_str(), "rb");
-    if (f == nullptr) return false;
-    std::string t;
-    char buffer[4096];
-    std::size_t n;
-    while (t.size() <= MaximoArquivoAjustes && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0) t.append(buffer, n);
-    std::fclose(f);
-    texto = std::move(t);
-    return true;
+    return LeArquivoAjustes(caminho.c_str(), MaximoArquivoAjustes, texto, recusa);
 }
 
 } // namespace
@@ -67,8 +57,14 @@ Ajustes MontaAjustes(const FontesAjustes& fontes)
     std::string texto;
     if (!fontes.pastaIni.empty() && fontes.leArquivo) {
         const std::string caminho = fontes.pastaIni + NomeArquivoAjustes;
-        if (!fontes.leArquivo(caminho, texto)) {
-            // none: normal
+        std::string recusa;
+        if (!fontes.leArquivo(caminho, texto, recusa)) {
+            // None is normal; a refused one is named, and none of it used.
+            if (!recusa.empty()) {
+                a.arquivoRecusado = caminho;
+                a.motivoRecusa = recusa;
+                a.ignorados.push_back(std::string(NomeArquivoAjustes) + ": " + recusa + ", not read");
+            }
         } else if (texto.size() > MaximoArquivoAjustes) {
             a.ignorados.push_back(std::string(NomeArquivoAjustes) + ": larger than 1 MiB, not read");
         } else {

@@ -12,7 +12,9 @@
 //        COM3 = /dev/serial/by-id/usb-...
 //
 // A missing file is normal; a line or value that cannot be used is skipped and
-// listed in ignorados (the trace names them).
+// listed in ignorados (the trace names them). The file is not read at all
+// when it is a symbolic link, not a regular file, or another user's (the
+// system's aside) or one that others may change.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +33,8 @@ struct Ajustes {
     uint64_t maximoRastro = MaximoRastroPadrao;
     std::map<unsigned, std::string> portas;    // COMn -> device
     std::string arquivoLido;                   // the settings file read, empty when none
+    std::string arquivoRecusado;               // the settings file found but not read...
+    std::string motivoRecusa;                  // ...and why: "refused: symbolic link", ...
     std::vector<std::string> ignorados;        // "KT772_32.ini:4: not a key=value line"
 
     // The device mapped to COMn, or nullptr.
@@ -42,7 +46,9 @@ struct Ajustes {
 struct FontesAjustes {
     std::function<bool(const char* nome, std::string& valor)> ambiente;
     std::string pastaIni;                      // with its trailing separator; empty: no file
-    std::function<bool(const std::string& caminho, std::string& texto)> leArquivo;
+    // The whole file (at most one byte past 1 MiB); false when there is none,
+    // or, with recusa set, when it was found and refused or could not be read.
+    std::function<bool(const std::string& caminho, std::string& texto, std::string& recusa)> leArquivo;
 };
 
 Ajustes MontaAjustes(const FontesAjustes& fontes);

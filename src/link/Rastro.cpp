@@ -21,6 +21,7 @@ struct Arquivo {
     uint64_t tamanho = 0;
     uint64_t maximo = MaximoRastroPadrao;
     std::string* caminho = nullptr;       // allocated when the trace starts
+    char motivo[224] = {};                // why it is off with a file named, "" when on
     Relogio::time_point inicioChamada {};
     Relogio::time_point inicioTroca {};
 };
@@ -55,6 +56,19 @@ int64_t MsDesde(Relogio::time_point inicio)
     return std::chrono::duration_cast<std::chrono::milliseconds>(Relogio::now() - inicio).count();
 }
 
+void Motivo(std::string_view m)
+{
+    const std::size_t n = m.size() < sizeof Trace.motivo - 1 ? m.size() : sizeof Trace.motivo - 1;
+    std::memcpy(Trace.motivo, m.data(), n);
+    Trace.motivo[n] = '\0';
+}
+
+// The system's reason for the failure just seen.
+void MotivoSistema()
+{
+    Motivo("cannot be written: " + TextoErroSistema(ErroSistema()));
+}
+
 // Stops for the rest of the process.
 void Para()
 {
@@ -70,11 +84,18 @@ std::string Cabecalho()
 
 bool Abre()
 {
-    Trace.handle = AbreArquivoPrivado(Trace.caminho->c_str(), Trace.tamanho);
-    if (Trace.handle == -1) return false;
+    std::string motivo;
+    Trace.handle = AbreArquivoPrivado(Trace.caminho->c_str(), Trace.tamanho, motivo);
+    if (Trace.handle == -1) {
+        Motivo(motivo);
+        return false;
+    }
     if (Trace.tamanho == 0) {
         const std::string c = Cabecalho();
-        if (!AcrescentaArquivo(Trace.handle, c.data(), c.size())) return false;
+        if (!AcrescentaArquivo(Trace.handle, c.data(), c.size())) {
+            MotivoSistema();
+            return false;
+        }
         Trace.tamanho = c.size();
     }
     return true;
@@ -86,7 +107,10 @@ bool Gira()
     FechaArquivo(Trace.handle);
     Trace.handle = -1;
     const std::string antigo = *Trace.caminho + ".1";
-    if (!RenomeiaArquivo(Trace.caminho->c_str(), antigo.c_str())) return false;
+    if (!RenomeiaArquivo(Trace.caminho->c_str(), antigo.c_str())) {
+        MotivoSistema();
+        return false;
+    }
     return Abre();
 }
 
@@ -101,6 +125,7 @@ void Escreve(std::string_view linha)
         return;
     }
     if (!AcrescentaArquivo(Trace.handle, l.data(), l.size())) {
+        MotivoSistema();
         Para();
         return;
     }
@@ -117,6 +142,7 @@ void Registra(F&& f) noexcept
     try {
         f();
     } catch (...) {
+        Motivo("stopped: no memory");
         Para();
     }
 }
@@ -128,6 +154,7 @@ bool IniciaRastro() noexcept
     GuardaErroSistema guarda;
     if (Trace.handle != -1) FechaArquivo(Trace.handle);
     Trace.handle = -1;
+    Trace.motivo[0] = '\0';
     try {
         const Ajustes& a = AjustesEmVigor();
         if (a.arquivoRastro.empty()) {
@@ -142,13 +169,41 @@ bool IniciaRastro() noexcept
             return false;
         }
         EstadoDoRastro.store(EstadoRastro::Ligado, std::memory_order_relaxed);
-        if (!a.arquivoLido.empty()) Escreve("settings " + a.arquivoLido);
-        for (const std::string& i : a.ignorados) Escreve("skipped " + i);
+        if (!a.arquivoLido.empty()) Escreve("settings " + CampoRastro(a.arquivoLido));
+        for (const std::string& i : a.ignorados) Escreve("skipped " + CampoRastro(i));
         return EstadoDoRastro.load(std::memory_order_relaxed) == EstadoRastro::Ligado;
     } catch (...) {
+        Motivo("stopped: no memory");
         Para();
         return false;
     }
+}
+
+SituacaoRastro SituacaoDoRastro()
+{
+    const bool ligado = RastroLigado();
+    SituacaoRastro s;
+    s.arquivo = AjustesEmVigor().arquivoRastro;
+    if (ligado) s.estado = "on";
+    else if (s.arquivo.empty()) s.estado = "off";
+    else s.estado = Trace.motivo[0] != '\0' ? Trace.motivo : "off";
+    return s;
+}
+
+std::string CampoRastro(std::string_view texto, bool espacos)
+{
+    std::string s;
+    s.reserve(texto.size());
+    for (const char c : texto) {
+        const auto b = static_cast<uint8_t>(c);
+        if (Imprimivel(b) && b != '"' && b != '\\' && !(espacos && b == ' ')) {
+            s += c;
+        } else {
+            s += "\\x";
+            AcrescentaHexa(s, b);
+        }
+    }
+    return s;
 }
 
 std::string BytesContadosRastro(const char* bytes, int64_t n, std::size_t maximo)
@@ -267,13 +322,15 @@ void RastroFalhaPorta(const char* operacao, int32_t codigo)
 {
     Registra([&] {
         Escreve(std::string("fail ") + operacao + " " + NomeErroSistema() + " " + std::to_string(codigo) + " " +
-                TextoErroSistema(codigo));
+                CampoRastro(TextoErroSistema(codigo)));
     });
 }
 
 void RastroPorta(std::string_view nome, std::string_view dispositivo)
 {
-    Registra([&] { Escreve("port " + std::string(nome) + " " + std::string(dispositivo)); });
+    // Both come from the application or its settings: a line end or an escape
+    // sequence in them would forge lines or reach a terminal.
+    Registra([&] { Escreve("port " + CampoRastro(nome, true) + " " + CampoRastro(dispositivo)); });
 }
 
 void RastroRede(std::string_view linha)

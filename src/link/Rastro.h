@@ -12,7 +12,8 @@
 // The trace never changes a result, a code, errno / GetLastError, the queue or
 // the polling: every entry point keeps the system's error code, catches its
 // own failures, and when the file cannot be opened or written tracing stops
-// for the rest of the process. Off, each entry point costs one check: callers
+// for the rest of the process. Nor may the file hold a call: a link, a FIFO,
+// a device or a file others may read is refused (see AbreArquivoPrivado). Off, each entry point costs one check: callers
 // test RastroLigado() first.
 #pragma once
 
@@ -36,6 +37,17 @@ inline bool RastroLigado() noexcept
     const EstadoRastro e = EstadoDoRastro.load(std::memory_order_relaxed);
     return e == EstadoRastro::Ligado || (e == EstadoRastro::Desconhecido && IniciaRastro());
 }
+
+// What became of the trace, for people (kt772 config): the file the
+// settings name (empty when none) and "off", "on", "refused: symbolic link",
+// "refused: not a regular file", "refused: owned by another user",
+// "refused: group or others have access" or "cannot be written: <reason>".
+// Reads the settings and opens the file if no call has yet.
+struct SituacaoRastro {
+    std::string arquivo;
+    std::string estado;
+};
+SituacaoRastro SituacaoDoRastro();
 
 // ---- Call records (the boundary of the exports) -------------------------
 // One argument of an export; tipos, one letter an argument as in the list
@@ -70,6 +82,10 @@ void RastroRede(std::string_view linha);
 std::string TextoRastro(const char* texto, std::size_t maximo = 256);
 // n bytes (none when n < 0) in the same form as a text, NULs included.
 std::string BytesContadosRastro(const char* bytes, int64_t n, std::size_t maximo = 256);
+// A text as a field of a line (a port's name, a device, a path, the system's
+// text of a code): escaped as TextoRastro does, without the quotes or the
+// limit; with espacos, blanks too, for a field that ends at a blank.
+std::string CampoRastro(std::string_view texto, bool espacos = false);
 // A character: 'c', or '\xHH' as above.
 std::string CaractereRastro(char c);
 // "n hh hh ... |text|": the count, the bytes in hex and as text ('.' where

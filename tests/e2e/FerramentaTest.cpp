@@ -432,3 +432,33 @@ TEST_F(ToolHeldPort, APortThisProcessHoldsIsReportedAsHeld)
     EXPECT_EQ(s.status, 1) << s.texto;
     EXPECT_EQ(s.texto, "kt772: cannot open " + LinkUnico() + ": it is held by another program\n");
 }
+
+// Control bytes typed in an argument or held by a batch line reach the
+// terminal escaped, in the call's echo and in every message about them.
+TEST(ToolTerminal, ControlBytesOfArgumentsAndBatchLinesArePrintedEscaped)
+{
+    const std::string arquivo = "/tmp/kt" + std::to_string(getpid()) + ".esc";
+    std::ofstream(arquivo) << "LeIdent \x1b[2J\nNao\x1b]0;x\x07" "Existe 1\n";
+    const Saida lote = Executa(SemPorta + std::string("-f ") + arquivo);
+    unlink(arquivo.c_str());
+    EXPECT_EQ(lote.status, 2) << lote.texto;
+    EXPECT_NE(lote.texto.find(":1: VEL_LeIdent argument 1 (ModoResposta): '\\x1b[2J' is not one character"),
+              std::string::npos) << lote.texto;
+    EXPECT_NE(lote.texto.find(":2: no export named Nao\\x1b]0;x\\x07Existe"), std::string::npos) << lote.texto;
+    const Saida argumento = Executa(SemPorta + std::string("LeIdent \"$(printf '\\033[31m')\""));
+    EXPECT_EQ(argumento.status, 2) << argumento.texto;
+    EXPECT_NE(argumento.texto.find("'\\x1b[31m' is not one character"), std::string::npos) << argumento.texto;
+    const Saida opcao = Executa("\"--x$(printf '\\033[31m')\"");
+    EXPECT_EQ(opcao.status, 2) << opcao.texto;
+    EXPECT_NE(opcao.texto.find("--x\\x1b[31m"), std::string::npos) << opcao.texto;
+    for (const Saida* s : {&lote, &argumento, &opcao}) {
+        EXPECT_EQ(s->texto.find_first_of("\x1b\x07"), std::string::npos) << s->texto;
+    }
+}
+
+TEST_F(Tool, ACallsEchoShowsTheControlBytesOfItsTextsEscaped)
+{
+    const Saida s = Executa(p_ + "--bytes", "FechaCupom \"OK\x1b[2J\x9b" "1m\" 1\n");
+    EXPECT_NE(s.texto.find("VEL_FechaCupom(\"OK\\x1b[2J\\x9b1m\", \"1\") = "), std::string::npos) << s.texto;
+    EXPECT_EQ(s.texto.find_first_of("\x1b\x9b"), std::string::npos) << s.texto;
+}

@@ -131,6 +131,24 @@ TEST_F(Trace, SettingsFileBesideACopyOfTheLibraryMapsThePortAndTraces)
     EXPECT_EQ(efeitos[0], "VEL_AbreSerial(\"COM3:9600,n,8,1\") = 1 code 0");
 }
 
+// FIFOs as the settings file beside the library and as the trace: no reader
+// or writer is there, so a blocking open would never return. The program runs
+// as without them, and nothing is written.
+TEST_F(Trace, FifosAsTheSettingsFileAndTheTraceHoldNoCall)
+{
+    Emulador emulador(LinkUnico(), {});
+    ASSERT_TRUE(emulador.pronto()) << emulador.registro();
+    fs::copy_file(fs::canonical(KT772_BIBLIOTECA), pasta / "libKT772_32.so");
+    ASSERT_EQ(mkfifo((pasta / "KT772_32.ini").c_str(), 0644), 0);
+    ASSERT_EQ(mkfifo((pasta / "rastro.txt").c_str(), 0600), 0);
+    for (const std::string& ambiente : {std::string("-u KT772_RASTRO"), "KT772_RASTRO=" + (pasta / "rastro.txt").string()}) {
+        const Saida s = Executa(ambiente + " timeout 20", "--library " + (pasta / "libKT772_32.so").string() + " -p " +
+                                                              emulador.configuracao() + " LeIdent 1");
+        EXPECT_EQ(s.status, 0) << ambiente << ": " << s.texto;
+    }
+    EXPECT_TRUE(fs::is_fifo(pasta / "rastro.txt"));
+}
+
 // The virtual printer, fed the shop's trace, answers as the shop's printer did:
 // the same blocks to the same calls; and prints the same paper tape.
 TEST_F(Trace, AReceiptsTraceReplayedGivesTheSameBlocksToTheSameCalls)
@@ -197,6 +215,63 @@ TEST_F(Trace, ToolPrintsTheTraceAsATimeline)
     const Saida r = Executa("", "rastro " + (pasta / "lixo.txt").string());
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.texto.find("line 2: no time stamp"), std::string::npos) << r.texto;
+}
+
+// What a damaged or hostile trace holds reaches the terminal escaped; the
+// printer's letters show as letters; a file the disk cut short shows up to
+// the cut and says so.
+TEST_F(Trace, TheTimelineShowsLettersEscapesControlBytesAndStopsAtACut)
+{
+    const std::string t = "2024-05-02 10:15:00.120 ";
+    std::ofstream(pasta / "hostil.txt", std::ios::binary)
+        << "# kt772 trace 1: process 1\n"
+        << t << "settings /opt/pdv/\x1b]0;owned\x07KT772_32.ini\n"
+        << t << "call VEL_AbreSerial(\"COM3:9600,n,8,1\")\n"
+        << t << "port COM3 /dev/ttyS0\x1b[2J\n"
+        << t << "fail mode errno 22 Invalid\x1b[5m argument\n"
+        << t << "return VEL_AbreSerial 1 UltimoErro 0x00000000 6 ms\n"
+        << t << "call VEL_FechaCupom(\"OBRIGADO \\xa9 \\x1b\", '1')\n"
+        << t << "write 5 1b f3 a9 1b ff |.....|\n"
+        << t << "read 100 3 06 a9 0d |...|\n"
+        << t << "block 3\n"
+        << t << "return VEL_FechaCupom 1 UltimoErro 0x00000000 201 ms\n"
+        << t << "call VEL_LeIdent('1')\n"
+        << t << "return VEL_LeIdent 1 UltimoErro 0x000";
+    const Saida s = Executa("", "rastro " + (pasta / "hostil.txt").string());
+    ASSERT_EQ(s.status, 0) << s.texto;
+    EXPECT_EQ(s.texto.find_first_of("\x1b\x07"), std::string::npos) << s.texto;
+    for (const char* esperado : {
+             "line 13 is cut short (the trace ends inside it): left out\n",
+             "  settings /opt/pdv/\\x1b]0;owned\\x07KT772_32.ini\n",
+             "port COM3 is /dev/ttyS0\\x1b[2J\n",
+             "! mode failed: Invalid\\x1b[5m argument (22)\n",
+             "VEL_FechaCupom(\"OBRIGADO Ê \\x1b\", '1') = 1  201 ms\n",
+             "|..Ê..|\n",
+             "< 3 bytes at 100 ms  |.Ê.|\n",
+             "VEL_LeIdent('1')  (no return: the trace ends here)\n",
+         })
+        EXPECT_NE(s.texto.find(esperado), std::string::npos) << esperado << "\n" << s.texto;
+}
+
+// The virtual printer replays a trace the disk cut short, up to the cut.
+TEST_F(Trace, ATraceCutShortIsReplayedUpToTheCut)
+{
+    const fs::path loja = pasta / "loja.txt";
+    std::ofstream(pasta / "uma.txt") << "LeIdent 1\nLeVersao 1\n";
+    {
+        Emulador emulador(LinkUnico(), {});
+        ASSERT_TRUE(emulador.pronto()) << emulador.registro();
+        const Saida s = Executa("KT772_RASTRO=" + loja.string(), "-p " + emulador.configuracao() + " -f " + (pasta / "uma.txt").string());
+        ASSERT_EQ(s.status, 0) << s.texto;
+    }
+    fs::resize_file(loja, fs::file_size(loja) - 8);
+    Emulador emulador(LinkUnico(1), {"--replay", loja.string()});
+    ASSERT_TRUE(emulador.pronto()) << emulador.registro();
+    EXPECT_NE(emulador.registro().find("is cut short (the trace ends inside it): left out"), std::string::npos)
+        << emulador.registro();
+    const Saida s = Executa("", "-p " + emulador.configuracao() + " -f " + (pasta / "uma.txt").string());
+    EXPECT_EQ(s.status, 0) << s.texto;
+    EXPECT_NE(s.texto.find("|.1.20.|"), std::string::npos) << s.texto;
 }
 
 } // namespace

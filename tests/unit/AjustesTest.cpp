@@ -1,12 +1,21 @@
 // The settings: the INI reader, the two sources and their order, port names.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "link/Ajustes.h"
 #include "link/Ini.h"
+#include "link/platform/Ambiente.h"
 #include "link/platform/NomePorta.h"
 
 namespace kt772 {
@@ -89,6 +98,7 @@ TEST(IniLookup, FirstOccurrenceWinsWithoutCase)
 struct Fontes {
     std::map<std::string, std::string> ambiente;
     const char* ini = nullptr;  // nullptr: no file
+    const char* recusa = "";    // with no file: why it was refused ("" none there)
 
     Ajustes monta() const
     {
@@ -100,8 +110,9 @@ struct Fontes {
             return true;
         };
         f.pastaIni = "/opt/pdv/";
-        f.leArquivo = [this](const std::string& caminho, std::string& texto) {
+        f.leArquivo = [this](const std::string& caminho, std::string& texto, std::string& motivo) {
             EXPECT_EQ(caminho, "/opt/pdv/KT772_32.ini");
+            motivo = ini == nullptr ? recusa : "";
             if (ini == nullptr) return false;
             texto = ini;
             return true;
@@ -177,7 +188,7 @@ TEST(Settings, UnusableValuesAreSkippedAndNamed)
                              "[rastro]\nmaximo=-1\ncor=azul\n[portas]\nCOM0=/dev/a\nLPT1=/dev/b\nCOM2=\nCOM5=/dev/c\n"
                              "[outra]\nk=v\nlixo\n"}
                           .monta();
-    EXPECT_EQ(a.maximoRastro, MaximoRastroPadrao);
+    EXPECT_EQ(a.maximoRastro, 8388608u);  // the documented 8 MiB
     EXPECT_EQ(a.portas, (std::map<unsigned, std::string>{{5, "/dev/c"}}));
     EXPECT_EQ(a.ignorados, (std::vector<std::string>{
                                "KT772_32.ini:11: not a key=value line",
@@ -208,12 +219,117 @@ TEST(Settings, FileOverOneMebibyteIsNotReadAndIsNamed)
     EXPECT_EQ(grande.ignorados, std::vector<std::string>{"KT772_32.ini: larger than 1 MiB, not read"});
 }
 
+TEST(Settings, RefusedFileIsNotReadAndIsNamed)
+{
+    Fontes f{{{"KT772_RASTRO", "/env/t"}}, nullptr, "refused: symbolic link"};
+    const Ajustes a = f.monta();
+    EXPECT_EQ(a.arquivoLido, "");
+    EXPECT_EQ(a.arquivoRecusado, "/opt/pdv/KT772_32.ini");
+    EXPECT_EQ(a.motivoRecusa, "refused: symbolic link");
+    EXPECT_EQ(a.arquivoRastro, "/env/t") << "the variables still count";
+    EXPECT_EQ(a.ignorados, std::vector<std::string>{"KT772_32.ini: refused: symbolic link, not read"});
+
+    f.recusa = "";
+    const Ajustes nenhum = f.monta();
+    EXPECT_EQ(nenhum.arquivoRecusado, "");
+    EXPECT_TRUE(nenhum.ignorados.empty()) << "no file is normal";
+}
+
 TEST(Settings, ZeroOrHugeMaximumKeepsTheDefault)
 {
-    EXPECT_EQ(Monta({{"KT772_RASTRO_MAXIMO", "0"}}).maximoRastro, MaximoRastroPadrao);
-    EXPECT_EQ(Monta({{"KT772_RASTRO_MAXIMO", "99999999999999999999"}}).maximoRastro, MaximoRastroPadrao);
+    EXPECT_EQ(Monta({{"KT772_RASTRO_MAXIMO", "0"}}).maximoRastro, 8388608u);
+    EXPECT_EQ(Monta({{"KT772_RASTRO_MAXIMO", "99999999999999999999"}}).maximoRastro, 8388608u);
     EXPECT_EQ(Monta({{"KT772_RASTRO_MAXIMO", "1"}}).maximoRastro, 1u);
 }
+
+// ---- The settings file on disk --------------------------------------------------
+
+// What may stand where the settings file is looked for. Installed by the
+// system and readable by all is normal; a link, a FIFO (whose open would
+// block the first call), another user's file or one others may change is
+// not read.
+struct CasoArquivoAjustes {
+    const char* nome;
+    // Makes the file at a; false: the case cannot be made here.
+    std::function<bool(const std::string& pasta, const std::string& a)> prepara;
+    const char* motivo;  // nullptr: read; "": none there
+};
+
+void PrintTo(const CasoArquivoAjustes& c, std::ostream* s) { *s << c.nome; }
+
+const char* const TextoAjustes = "[portas]\nCOM3=/dev/x\n";
+
+bool CriaAjustes(const std::string& a, mode_t modo, uid_t dono = geteuid(), gid_t grupo = getegid())
+{
+    const int fd = open(a.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) return false;
+    const std::size_t n = std::strlen(TextoAjustes);
+    const bool escrito = write(fd, TextoAjustes, n) == static_cast<ssize_t>(n);
+    close(fd);
+    if (!escrito || chmod(a.c_str(), modo) != 0) return false;
+    return (dono == geteuid() && grupo == getegid()) || chown(a.c_str(), dono, grupo) == 0;
+}
+
+const CasoArquivoAjustes CasosArquivoAjustes[] = {
+    {"OwnReadableByAll", [](const std::string&, const std::string& a) { return CriaAjustes(a, 0644); }, nullptr},
+    {"OwnPrivate", [](const std::string&, const std::string& a) { return CriaAjustes(a, 0600); }, nullptr},
+    {"WritableByTheUsersOwnGroup", [](const std::string&, const std::string& a) { return CriaAjustes(a, 0664); },
+     nullptr},
+    {"SystemsReadableByAll", [](const std::string&, const std::string& a) {
+         return geteuid() == 0 && CriaAjustes(a, 0644, 0, 0);
+     }, nullptr},
+    {"Missing", [](const std::string&, const std::string&) { return true; }, ""},
+    {"LinkToAFile", [](const std::string& p, const std::string& a) {
+         return CriaAjustes(p + "alvo", 0644) && symlink((p + "alvo").c_str(), a.c_str()) == 0;
+     }, "refused: symbolic link"},
+    {"FifoWithoutWriter", [](const std::string&, const std::string& a) { return mkfifo(a.c_str(), 0644) == 0; },
+     "refused: not a regular file"},
+    {"Folder", [](const std::string&, const std::string& a) { return mkdir(a.c_str(), 0755) == 0; },
+     "refused: not a regular file"},
+    {"WritableByOthers", [](const std::string&, const std::string& a) { return CriaAjustes(a, 0646); },
+     "refused: writable by group or others"},
+    {"WritableByAnotherGroup", [](const std::string&, const std::string& a) {
+         return getegid() != 65534 && geteuid() == 0 && CriaAjustes(a, 0664, geteuid(), 65534);
+     }, "refused: writable by group or others"},
+    {"AnotherUsers", [](const std::string&, const std::string& a) {
+         return geteuid() == 0 && CriaAjustes(a, 0644, 65534, 65534);
+     }, "refused: owned by another user"},
+};
+
+class SettingsFileOnDisk : public ::testing::TestWithParam<CasoArquivoAjustes> {
+protected:
+    void SetUp() override
+    {
+        std::string modelo = ::testing::TempDir() + "kt772ajustesXXXXXX";
+        ASSERT_NE(mkdtemp(modelo.data()), nullptr) << std::strerror(errno);
+        pasta = modelo + "/";
+    }
+    void TearDown() override { std::filesystem::remove_all(pasta); }
+    std::string pasta;
+};
+
+TEST_P(SettingsFileOnDisk, ReadOnlyWhenNoOneElseCouldHaveMadeIt)
+{
+    const CasoArquivoAjustes& c = GetParam();
+    const std::string a = pasta + NomeArquivoAjustes;
+    if (!c.prepara(pasta, a)) GTEST_SKIP() << "cannot be made here: " << std::strerror(errno);
+    alarm(20);  // a blocking open would hang here
+    std::string texto = "before", motivo;
+    const bool lido = LeArquivoAjustes(a.c_str(), 1 << 20, texto, motivo);
+    alarm(0);
+    if (c.motivo == nullptr) {
+        EXPECT_TRUE(lido) << motivo;
+        EXPECT_EQ(texto, TextoAjustes);
+        EXPECT_EQ(motivo, "");
+    } else {
+        EXPECT_FALSE(lido);
+        EXPECT_EQ(texto, "before") << "nothing of it may be used";
+        EXPECT_EQ(motivo, c.motivo);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsFileOnDisk, ::testing::ValuesIn(CasosArquivoAjustes),
+                         [](const auto& i) { return std::string(i.param.nome); });
 
 // ---- Port names ---------------------------------------------------------------
 

@@ -6,13 +6,16 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -397,6 +400,185 @@ TEST_F(Trace, NoSuchFolderMeansNoTraceAndTheCallsGoOn)
     EXPECT_EQ(EnviaBytes({0x1B, 0x50}, '1'), 1);
     EXPECT_EQ(EsvaziaFila(), std::vector<Bytes>{Texto("OK")});
     EXPECT_FALSE(RastroLigado());
+}
+
+// ---- Files the trace must not use ------------------------------------------------
+
+// What a hostile or careless set-up leaves where the trace is to go. Each
+// case: the trace stays off for the process, the calls go on as without it,
+// nothing is written anywhere, and the state says which check refused it.
+struct CasoArquivoRecusado {
+    const char* nome;
+    // Makes the path (pasta + "rastro.txt"); false: the case cannot be made here.
+    std::function<bool(const std::string& pasta, const std::string& arquivo)> prepara;
+    const char* estado;
+};
+
+void PrintTo(const CasoArquivoRecusado& c, std::ostream* s) { *s << c.nome; }
+
+bool Escreve(const std::string& caminho, const std::string& texto, mode_t modo)
+{
+    const int fd = open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC, modo);
+    if (fd < 0) return false;
+    const bool ok = write(fd, texto.data(), texto.size()) == static_cast<ssize_t>(texto.size());
+    close(fd);
+    return ok && chmod(caminho.c_str(), modo) == 0;
+}
+
+const CasoArquivoRecusado CasosArquivoRecusado[] = {
+    {"LinkToAFile", [](const std::string& p, const std::string& a) {
+         return Escreve(p + "alvo", "theirs\n", 0600) && symlink((p + "alvo").c_str(), a.c_str()) == 0;
+     }, "refused: symbolic link"},
+    {"DanglingLink", [](const std::string& p, const std::string& a) {
+         return symlink((p + "alvo").c_str(), a.c_str()) == 0;
+     }, "refused: symbolic link"},
+    // No reader: a blocking open would never return.
+    {"FifoWithoutReader", [](const std::string&, const std::string& a) { return mkfifo(a.c_str(), 0600) == 0; },
+     "refused: not a regular file"},
+    {"Folder", [](const std::string&, const std::string& a) { return mkdir(a.c_str(), 0700) == 0; },
+     "refused: not a regular file"},
+    {"ReadableByOthers", [](const std::string&, const std::string& a) { return Escreve(a, "x\n", 0644); },
+     "refused: group or others have access"},
+    {"WritableByGroup", [](const std::string&, const std::string& a) { return Escreve(a, "x\n", 0620); },
+     "refused: group or others have access"},
+    {"AnotherUsersPrivateFile", [](const std::string&, const std::string& a) {
+         // Only root can give a file away.
+         return geteuid() == 0 && Escreve(a, "x\n", 0600) && chown(a.c_str(), 65534, 65534) == 0;
+     }, "refused: owned by another user"},
+    {"NoSuchFolder", [](const std::string&, const std::string&) { return true; }, nullptr},
+};
+
+// A trace that blocks a call would hang the test: the alarm ends it instead.
+struct Vigia {
+    Vigia() { alarm(20); }
+    ~Vigia() { alarm(0); }
+};
+
+class TraceFileRefused : public ComServicosSimulados, public ::testing::WithParamInterface<CasoArquivoRecusado> {
+protected:
+    void TearDown() override
+    {
+        ComServicosSimulados::TearDown();
+        LigaRastro("");
+        std::filesystem::remove_all(pasta);
+    }
+    std::string pasta = PastaTemporaria();
+};
+
+// Every file in the folder with its size, links as links.
+std::map<std::string, std::string> Conteudo(const std::string& pasta)
+{
+    std::map<std::string, std::string> c;
+    for (const auto& e : std::filesystem::directory_iterator(pasta)) {
+        struct stat s {};
+        lstat(e.path().c_str(), &s);
+        c[e.path().filename().string()] = std::to_string(s.st_mode) + " " + std::to_string(s.st_size);
+    }
+    return c;
+}
+
+TEST_P(TraceFileRefused, TraceStaysOffTheCallsGoOnAndTheStateSaysWhy)
+{
+    const CasoArquivoRecusado& c = GetParam();
+    const bool semPasta = c.estado == nullptr;
+    const std::string arquivo = pasta + (semPasta ? "missing/" : "") + "rastro.txt";
+    if (!c.prepara(pasta, arquivo)) GTEST_SKIP() << "cannot be made here: " << std::strerror(errno);
+    const auto antes = Conteudo(pasta);
+
+    Vigia vigia;
+    LigaRastro(arquivo);
+    errno = ENOTTY;
+    EXPECT_FALSE(RastroLigado());
+    EXPECT_EQ(errno, ENOTTY);
+    ASSERT_EQ(VEL_AbreSerial("SIM:9600,n,8,1"), 1);
+    porta.chegaAposEscrita(10, Texto("OK"));
+    EXPECT_EQ(EnviaBytes({0x1B, 0x50}, '1'), 1);
+    EXPECT_EQ(EsvaziaFila(), std::vector<Bytes>{Texto("OK")});
+
+    EXPECT_EQ(Conteudo(pasta), antes) << "something was written";
+    const SituacaoRastro s = SituacaoDoRastro();
+    EXPECT_EQ(s.arquivo, arquivo);
+    EXPECT_EQ(s.estado, semPasta ? std::string("cannot be written: ") + std::strerror(ENOENT) : c.estado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TraceFileRefused, ::testing::ValuesIn(CasosArquivoRecusado),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+TEST_F(Trace, TheStateOfATraceOnAndOff)
+{
+    LigaRastro("");
+    EXPECT_EQ(SituacaoDoRastro().arquivo, "");
+    EXPECT_EQ(SituacaoDoRastro().estado, "off");
+    LigaRastro(arquivo);
+    EXPECT_EQ(SituacaoDoRastro().arquivo, arquivo);
+    EXPECT_EQ(SituacaoDoRastro().estado, "on");
+}
+
+// A FIFO that a reader holds but does not read: opening it does not block,
+// but it is no file and would block the writes once full.
+TEST_F(Trace, FifoWithAReaderThatDoesNotReadIsRefused)
+{
+    ASSERT_EQ(mkfifo(arquivo.c_str(), 0600), 0);
+    const int leitor = open(arquivo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(leitor, 0);
+    Vigia vigia;
+    LigaRastro(arquivo);
+    Abre();
+    for (int i = 0; i < 300; ++i) {
+        porta.chegaAposEscrita(10, Repete(400, 'r'));
+        ASSERT_EQ(EnviaBytes({0x1B, 0x50}, '1'), 1);
+        EsvaziaFila();
+    }
+    EXPECT_FALSE(RastroLigado());
+    EXPECT_EQ(SituacaoDoRastro().estado, "refused: not a regular file");
+    char b[16];
+    EXPECT_LE(read(leitor, b, sizeof b), 0) << "the trace wrote into the FIFO";
+    close(leitor);
+    unlink(arquivo.c_str());
+}
+
+// The files the trace makes itself pass its own checks: a trace that exists,
+// and the one begun at rotation, are appended to.
+TEST_F(Trace, ItsOwnFileIsUsedAgainByTheNextProcess)
+{
+    LigaRastro(arquivo);
+    Abre();
+    VEL_FechaSerial();
+    const std::size_t antes = Linhas(arquivo).size();
+    LigaRastro(arquivo);
+    Abre();
+    EXPECT_TRUE(RastroLigado());
+    EXPECT_GT(Linhas(arquivo).size(), antes);
+}
+
+// The port's name and the device come from the application and its settings:
+// nothing in them may end a line, forge one or reach a terminal.
+TEST_F(Trace, PortLineIsEscapedAsTheCallsTextsAre)
+{
+    setenv("KT772_COM7", "/dev/x\n2024-05-02 10:15:00.130 write 2 1b 4e |.N|\r\x1b[2J\\ \"q\"", 1);
+    LigaRastro(arquivo);
+    ASSERT_EQ(VEL_AbreSerial("COM7:9600,n,8,1"), 1);
+    ASSERT_EQ(VEL_AbreSerial("a b\x1b]0;x\x07:9600,n,8,1"), 1);
+    unsetenv("KT772_COM7");
+    EsqueceAjustes();
+    std::vector<std::string> portas;
+    for (const std::string& e : Eventos(arquivo)) {
+        if (e.rfind("port ", 0) == 0) portas.push_back(e);
+        EXPECT_EQ(e.find_first_of("\r\x1b"), std::string::npos) << e;
+    }
+    EXPECT_EQ(portas, (std::vector<std::string>{
+                          "port COM7 /dev/x\\x0a2024-05-02 10:15:00.130 write 2 1b 4e |.N|\\x0d\\x1b[2J\\x5c \\x22q\\x22",
+                          "port a\\x20b\\x1b]0;x\\x07 a b\\x1b]0;x\\x07",
+                      }));
+}
+
+TEST(TraceFormat, FieldsOfALine)
+{
+    EXPECT_EQ(CampoRastro("/dev/ttyUSB0"), "/dev/ttyUSB0");
+    EXPECT_EQ(CampoRastro("a b"), "a b");
+    EXPECT_EQ(CampoRastro("a b", true), "a\\x20b");
+    EXPECT_EQ(CampoRastro(std::string_view("\n\r\x1b\x7f\xe7\0\"\\", 8)), "\\x0a\\x0d\\x1b\\x7f\\xe7\\x00\\x22\\x5c");
+    EXPECT_EQ(CampoRastro(std::string(300, 'x')), std::string(300, 'x')) << "no limit";
 }
 
 // A disk that fills during a call: the trace stops there for good, the call

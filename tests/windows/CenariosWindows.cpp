@@ -616,6 +616,14 @@ std::string PastaDaDll()
     return pasta;
 }
 
+// A path as the trace writes it: a backslash, as any byte it escapes, \x5c.
+std::string ComoNoRastro(const std::string& caminho)
+{
+    std::string t;
+    for (const char c : caminho) t += c == '\\' ? std::string("\\x5c") : std::string(1, c);
+    return t;
+}
+
 // KT772_32.ini beside the DLL, read at the process's first call: the port
 // map takes COM3 to the printer's COM7 and the trace goes to a file beside
 // it. Alone in its process (WindowsTrace), before any other call.
@@ -643,7 +651,7 @@ void CenarioRastro()
     DeleteFileA(rastro.c_str());
     const std::string esperados[] = {
         "# kt772 trace 1: process ",
-        " settings " + ini + "\n",
+        " settings " + ComoNoRastro(ini) + "\n",
         " call VEL_AbreSerial(\"COM3:9600,n,8,1\")\n",
         " port COM3 " + Porta + "\n",
         " return VEL_AbreSerial 1 UltimoErro 0x00000000 ",
@@ -666,18 +674,15 @@ void CenarioRastro()
     }
 }
 
-// A trace file that is there already is appended to as it is, its DACL
-// (here the default one, which a private file's differs from) unchanged.
-// Alone in its process (WindowsTraceExisting).
+// A trace file that is there already, private to the user, is appended to
+// as it is, its DACL unchanged. Alone in its process (WindowsTraceExisting).
 void CenarioRastroExistente()
 {
     FUNCAO(VEL_LeVersaoDLL);
     const std::string pasta = PastaDaDll();
     const std::string ini = pasta + "KT772_32.ini", rastro = pasta + "kt772-rastro-existente.txt";
     const std::string antigo = "# kt772 trace 1: process 1\n2024-05-02 10:15:00.118 call VEL_LeVersaoDLL()\n";
-    const Dacl privada = LeDacl(CriaArquivo(rastro, "D:P(A;;FA;;;" + UsuarioDoProcesso() + ")", ""));
-    const Dacl antes = LeDacl(CriaArquivo(rastro, "", antigo));
-    EXIGE(antes.sddl != privada.sddl);  // else a change could not be seen
+    const Dacl antes = LeDacl(CriaArquivo(rastro, "D:P(A;;FA;;;" + UsuarioDoProcesso() + ")", antigo));
     CriaArquivo(ini, "", "[rastro]\r\narquivo = kt772-rastro-existente.txt\r\n");
     VERIFICA_IGUAL(VEL_LeVersaoDLL(), 1);
     DeleteFileA(ini.c_str());
@@ -687,6 +692,117 @@ void CenarioRastroExistente()
     VERIFICA(texto.compare(0, antigo.size(), antigo) == 0);
     VERIFICA(texto.find(" call VEL_LeVersaoDLL()\n", antigo.size()) != std::string::npos);
     if (depois.sddl != antes.sddl) Falhas.push_back("the trace's DACL was " + antes.sddl + ", now " + depois.sddl);
+}
+
+// A trace file someone made first with the folder's security (which others
+// may read) is not used: nothing appended, its DACL unchanged, the calls as
+// without a trace. Nor is a pipe whose server never reads. Alone in its
+// process (WindowsTraceRefused): the settings are read at the first call.
+void CenarioRastroRecusado()
+{
+    FUNCAO(VEL_LeVersaoDLL);
+    const std::string pasta = PastaDaDll();
+    const std::string ini = pasta + "KT772_32.ini", rastro = pasta + "kt772-rastro-alheio.txt";
+    const std::string antigo = "# kt772 trace 1: process 1\n";
+    const Dacl antes = LeDacl(CriaArquivo(rastro, "", antigo));
+    EXIGE(AbertaAOutros(antes, UsuarioDoProcesso()));  // else it would be a private file
+    CriaArquivo(ini, "", "[rastro]\r\narquivo = kt772-rastro-alheio.txt\r\n");
+    SetLastError(1234);
+    VERIFICA_IGUAL(VEL_LeVersaoDLL(), 1);
+    VERIFICA_IGUAL(GetLastError(), 1234);
+    DeleteFileA(ini.c_str());
+    const std::string texto = LeArquivo(rastro);
+    const Dacl depois = LeDacl(rastro);
+    DeleteFileA(rastro.c_str());
+    if (texto != antigo) Falhas.push_back("the file others may read was written:\n" + texto);
+    if (depois.sddl != antes.sddl) Falhas.push_back("the file's DACL was " + antes.sddl + ", now " + depois.sddl);
+}
+
+void CenarioRastroPipe()
+{
+    FUNCAO(VEL_LeVersaoDLL);
+    const std::string pasta = PastaDaDll();
+    const std::string ini = pasta + "KT772_32.ini";
+    const std::string nome = "\\\\.\\pipe\\kt772-rastro-" + std::to_string(GetCurrentProcessId());
+    // One byte of buffer, and no one reads: a trace that used it would block.
+    HANDLE servidor = CreateNamedPipeA(nome.c_str(), PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 1, 1, 0,
+                                       nullptr);
+    EXIGE(servidor != INVALID_HANDLE_VALUE);
+    CriaArquivo(ini, "", "[rastro]\r\narquivo = " + nome + "\r\n");
+    const DWORD inicio = GetTickCount();
+    for (int i = 0; i < 50; ++i) VERIFICA_IGUAL(VEL_LeVersaoDLL(), 1);
+    VERIFICA(GetTickCount() - inicio < 5000);
+    DeleteFileA(ini.c_str());
+    // Opened and closed again, or never connected: nothing waits in it.
+    DWORD disponiveis = 0;
+    if (PeekNamedPipe(servidor, nullptr, 0, nullptr, &disponiveis, nullptr)) VERIFICA_IGUAL(disponiveis, 0);
+    CloseHandle(servidor);
+}
+
+// A symbolic link as the trace, to a private file of the user: the link is
+// not followed, the file it names stays as it was. Where no link can be made
+// (no privilege; Wine) the scenario is skipped.
+// Alone in its process (WindowsTraceLink).
+void CenarioRastroLink()
+{
+    FUNCAO(VEL_LeVersaoDLL);
+    const std::string pasta = PastaDaDll();
+    const std::string ini = pasta + "KT772_32.ini", alvo = pasta + "kt772-rastro-alvo.txt",
+                      link = pasta + "kt772-rastro-link.txt";
+    const std::string antigo = "# kt772 trace 1: process 1\n";
+    CriaArquivo(alvo, "D:P(A;;FA;;;" + UsuarioDoProcesso() + ")", antigo);
+    DeleteFileA(link.c_str());
+    if (!CreateSymbolicLinkA(link.c_str(), alvo.c_str(), 0)) {
+        const DWORD e = GetLastError();
+        DeleteFileA(alvo.c_str());
+        throw Pulo{"no symbolic link made here (error " + std::to_string(e) + ")"};
+    }
+    // Wine's CreateSymbolicLinkA says yes and makes nothing.
+    const DWORD atributos = GetFileAttributesA(link.c_str());
+    if (atributos == INVALID_FILE_ATTRIBUTES || !(atributos & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        DeleteFileA(alvo.c_str());
+        throw Pulo{"no symbolic link made here"};
+    }
+    CriaArquivo(ini, "", "[rastro]\r\narquivo = kt772-rastro-link.txt\r\n");
+    VERIFICA_IGUAL(VEL_LeVersaoDLL(), 1);
+    DeleteFileA(ini.c_str());
+    const std::string texto = LeArquivo(alvo);
+    DeleteFileA(link.c_str());
+    DeleteFileA(alvo.c_str());
+    if (texto != antigo) Falhas.push_back("the link was followed:\n" + texto);
+}
+
+// At its maximum the trace becomes <name>.1 and a new one begins, again and
+// again: the old .1 replaced, both private, each with its header, and the
+// last call in the new file. Alone in its process (WindowsTraceRotation).
+void CenarioRastroGiro()
+{
+    FUNCAO(VEL_LeVersaoDLL);
+    FUNCAO(VEL_Erro);
+    const std::string pasta = PastaDaDll();
+    const std::string ini = pasta + "KT772_32.ini", rastro = pasta + "kt772-rastro-giro.txt";
+    const std::string velho = rastro + ".1";
+    DeleteFileA(rastro.c_str());
+    DeleteFileA(velho.c_str());
+    CriaArquivo(ini, "", "[rastro]\r\narquivo = kt772-rastro-giro.txt\r\nmaximo = 600\r\n");
+    for (int i = 0; i < 40; ++i) VERIFICA_IGUAL(VEL_LeVersaoDLL(), 1);
+    VEL_Erro();
+    DeleteFileA(ini.c_str());
+    const std::string atual = LeArquivo(rastro), anterior = LeArquivo(velho);
+    VerificaPrivado(pasta, rastro);
+    VerificaPrivado(pasta, velho);
+    DeleteFileA(rastro.c_str());
+    DeleteFileA(velho.c_str());
+    for (const std::string* t : {&atual, &anterior}) {
+        VERIFICA(t->size() <= 600);
+        VERIFICA(t->rfind("# kt772 trace 1: process " + std::to_string(GetCurrentProcessId()) + "\n", 0) == 0);
+    }
+    // 40 calls of some 100 bytes: several rotations, the last ones replacing .1.
+    VERIFICA(anterior.find(" call VEL_LeVersaoDLL()\n") != std::string::npos);
+    const std::string fim = " return VEL_Erro ";
+    const std::size_t i = atual.rfind(fim);
+    if (i == std::string::npos || atual.find('\n', i) != atual.size() - 1)
+        Falhas.push_back("the new file does not end with the last call:\n" + atual);
 }
 
 struct Cenario {
@@ -708,6 +824,10 @@ const Cenario Cenarios[] = {
     {"versao_gemeos", CenarioVersaoEGemeos},
     {"rastro", CenarioRastro, true},
     {"rastro_existente", CenarioRastroExistente, true},
+    {"rastro_recusado", CenarioRastroRecusado, true},
+    {"rastro_pipe", CenarioRastroPipe, true},
+    {"rastro_giro", CenarioRastroGiro, true},
+    {"rastro_link", CenarioRastroLink, true},
 };
 
 bool Pedido(const Cenario& c, int argc, char** argv)

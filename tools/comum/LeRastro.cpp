@@ -1,6 +1,7 @@
 #include "LeRastro.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <sstream>
 
@@ -39,17 +40,19 @@ bool LeCarimbo(const std::string& l, int64_t& ms)
     if (!Digitos(l, 0, 4, a) || !Digitos(l, 5, 2, me) || !Digitos(l, 8, 2, d) || !Digitos(l, 11, 2, h) ||
         !Digitos(l, 14, 2, mi) || !Digitos(l, 17, 2, s) || !Digitos(l, 20, 3, mil))
         return false;
-    if (me < 1 || me > 12 || d < 1 || d > 31) return false;
+    if (me < 1 || me > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60) return false;
     ms = ((Dias(a, unsigned(me), unsigned(d)) * 24 + h) * 60 + mi) * 60000 + s * 1000 + mil;
     return true;
 }
 
+// A decimal, or hex after 0x; one out of int64_t's range is no number.
 bool Numero(const std::string& t, int64_t& v)
 {
     if (t.empty()) return false;
     char* fim = nullptr;
+    errno = 0;
     const long long n = std::strtoll(t.c_str(), &fim, t.rfind("0x", 0) == 0 ? 16 : 10);
-    if (*fim != '\0') return false;
+    if (fim != t.c_str() + t.size() || errno == ERANGE) return false;
     v = n;
     return true;
 }
@@ -62,19 +65,19 @@ int ValorHexa(char c)
     return -1;
 }
 
-// "N hh hh ... |text|": exactly N pairs after the count.
+// "N hh hh ... |text|": exactly N pairs after the count, then the text or nothing.
 bool LeBytes(std::istringstream& resto, std::vector<uint8_t>& bytes)
 {
     std::string t;
     int64_t n = 0;
     if (!(resto >> t) || !Numero(t, n) || n < 0 || n > (1 << 24)) return false;
     bytes.clear();
-    bytes.reserve(static_cast<std::size_t>(n));
     for (int64_t i = 0; i < n; ++i) {
         if (!(resto >> t) || t.size() != 2 || ValorHexa(t[0]) < 0 || ValorHexa(t[1]) < 0) return false;
         bytes.push_back(static_cast<uint8_t>(ValorHexa(t[0]) * 16 + ValorHexa(t[1])));
     }
-    return true;
+    // One pair more than the count is a damaged count, not a text.
+    return !(resto >> t) || t[0] == '|';
 }
 
 } // namespace
@@ -84,12 +87,16 @@ bool EhRastro(const std::string& primeiraLinha)
     return primeiraLinha.rfind("# kt772 trace ", 0) == 0;
 }
 
-bool LeRastro(std::istream& entrada, std::vector<Evento>& eventos, std::string& erro)
+bool LeRastro(std::istream& entrada, std::vector<Evento>& eventos, std::string& erro, std::string* aviso)
 {
     std::string linha;
     unsigned numero = 0;
     while (std::getline(entrada, linha)) {
         ++numero;
+        if (entrada.eof()) {
+            if (aviso) *aviso = "line " + std::to_string(numero) + " is cut short (the trace ends inside it): left out";
+            break;
+        }
         if (!linha.empty() && linha.back() == '\r') linha.pop_back();
         if (linha.empty() || linha[0] == '#') continue;
         const auto falha = [&](const char* motivo) {
@@ -104,9 +111,10 @@ bool LeRastro(std::istream& entrada, std::vector<Evento>& eventos, std::string& 
         resto >> palavra;
         if (palavra == "call") {
             e.tipo = TipoEvento::Chamada;
-            const std::string chamada = corpo.substr(5);
+            // "call NAME(ARGS)": the line may stop anywhere after the word.
+            const std::string chamada = corpo.size() > 5 && corpo[4] == ' ' ? corpo.substr(5) : std::string();
             const auto abre = chamada.find('(');
-            if (abre == std::string::npos || chamada.back() != ')') return falha("malformed call");
+            if (abre == std::string::npos || abre == 0 || chamada.back() != ')') return falha("malformed call");
             e.nome = chamada.substr(0, abre);
             e.texto = chamada.substr(abre + 1, chamada.size() - abre - 2);
         } else if (palavra == "return") {

@@ -39,7 +39,11 @@ bool EhRastro(const std::string& primeiraLinha);
 
 // Every event of the trace in file order; false, with erro naming the line,
 // when a line is malformed (a count that does not match its bytes, bad hex,
-// no time stamp).
-bool LeRastro(std::istream& entrada, std::vector<Evento>& eventos, std::string& erro);
+// no time stamp, a number out of range). Total: any bytes at all give events
+// or that error, never an exception. CRLF line ends are read as LF. The
+// library ends every line it writes, so a last line without its end is one
+// the disk cut short: it is left out and named in aviso, and the events
+// before it are kept.
+bool LeRastro(std::istream& entrada, std::vector<Evento>& eventos, std::string& erro, std::string* aviso = nullptr);
 
 } // namespace kt772rastro

@@ -114,7 +114,10 @@ bool Reprodutor::carrega(const std::string& caminho, std::string& erro)
     std::istringstream f(conteudo);
     // The library's own trace is taken as a recording too.
     if (kt772rastro::EhRastro(conteudo.substr(0, conteudo.find('\n')))) {
-        if (CarregaRastro(f, trocas_, erro)) return true;
+        if (CarregaRastro(f, trocas_, erro, &aviso_)) {
+            if (!aviso_.empty()) aviso_ = caminho + " " + aviso_;
+            return true;
+        }
         erro = caminho + " " + erro;
         return false;
     }

@@ -57,6 +57,9 @@ public:
     // False, with a message that names the file and the line, for a file that
     // is not a recording or holds more than a recording may.
     bool carrega(const std::string& caminho, std::string& erro);
+    // After carrega: what was left out of a file that loaded (a trace's last
+    // line cut short), or empty.
+    const std::string& aviso() const { return aviso_; }
     // The next recorded exchange; differs is set when its frame is not the one received.
     // Empty actions once the recording is used up.
     std::vector<Acao> responde(const std::vector<uint8_t>& quadro, bool& difere);
@@ -65,6 +68,7 @@ public:
 private:
     std::vector<Troca> trocas_;
     std::size_t proxima_ = 0;
+    std::string aviso_;
 };
 
 } // namespace kt772emu

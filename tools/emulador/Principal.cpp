@@ -237,6 +237,7 @@ int main(int argc, char** argv)
         reprodutor = std::make_unique<Reprodutor>();
         std::string erro;
         if (!reprodutor->carrega(reproducao, erro)) return uso("--replay " + erro);
+        if (!reprodutor->aviso().empty()) std::fprintf(stderr, "kt772-emu: --replay %s\n", reprodutor->aviso().c_str());
     }
 
     Observador* observador = nullptr;

@@ -65,10 +65,10 @@ bool TrocasDoRastro(const std::vector<EventoRastro>& eventos, std::vector<Troca>
     return true;
 }
 
-bool CarregaRastro(std::istream& entrada, std::vector<Troca>& trocas, std::string& erro)
+bool CarregaRastro(std::istream& entrada, std::vector<Troca>& trocas, std::string& erro, std::string* aviso)
 {
     std::vector<EventoRastro> eventos;
-    if (!kt772rastro::LeRastro(entrada, eventos, erro)) return false;
+    if (!kt772rastro::LeRastro(entrada, eventos, erro, aviso)) return false;
     if (!TrocasDoRastro(eventos, trocas, erro)) return false;
     if (trocas.empty()) {
         erro = "the trace holds no frame";

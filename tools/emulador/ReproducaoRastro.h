@@ -18,7 +18,8 @@ namespace kt772emu {
 // out of 0 to MaximoAtraso ms, a longer pause, more than MaximoEventos events.
 bool TrocasDoRastro(const std::vector<kt772rastro::Evento>& eventos, std::vector<Troca>& trocas, std::string& erro);
 
-// Reads a trace into exchanges; false with erro when it cannot.
-bool CarregaRastro(std::istream& entrada, std::vector<Troca>& trocas, std::string& erro);
+// Reads a trace into exchanges; false with erro when it cannot. A last line
+// cut short is left out and named in aviso.
+bool CarregaRastro(std::istream& entrada, std::vector<Troca>& trocas, std::string& erro, std::string* aviso = nullptr);
 
 } // namespace kt772emu

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "Argumentos.h"
@@ -19,6 +20,7 @@
 #include "LinhaComando.h"
 #include "Mapa.h"
 #include "PaginaCodigo.h"
+#include "TextoVisivel.h"
 #include "link/Porta.h"
 #include "Portas.h"
 #include "link/TabelaErros.h"
@@ -56,18 +58,10 @@ std::string Latin1ParaUtf8(const std::string& t)
     return s;
 }
 
-// A reply's bytes as the printer prints them: its code page; '.' for control
-// bytes and for bytes that print no known character.
-std::string TextoImpressora(const std::string& t)
-{
-    std::string s;
-    for (unsigned char c : t) {
-        const std::optional<char32_t> caractere = kt772pagina::CaractereDe(c);
-        if (c < 0x20 || c == 0x7F || !caractere) s += '.';
-        else kt772pagina::EscreveUtf8(s, *caractere);
-    }
-    return s;
-}
+using kt772pagina::TextoImpressora;
+// What the user typed, a file's name and the library's messages go to the
+// terminal with their control bytes escaped.
+using kt772pagina::Visivel;
 
 // Hex beside text: the printer's code page for replies, Latin-1 for the texts
 // the library itself makes (the summary record).
@@ -165,7 +159,7 @@ public:
     {
         auto abre = funcao<int32_t(KT772_CALL*)(const char*)>("AbreSerial");
         if (!abre) {
-            std::fprintf(stderr, "kt772: VEL_AbreSerial: not implemented in %s\n", biblioteca_.caminho().c_str());
+            std::fprintf(stderr, "kt772: VEL_AbreSerial: not implemented in %s\n", Visivel(biblioteca_.caminho()).c_str());
             return false;
         }
         const int32_t antes = UltimoCodigo();
@@ -178,10 +172,10 @@ public:
         // characters, leading colons skipped, up to the next one.
         const std::string inicio = porta.substr(0, kt772::MaximoNomePorta);
         const std::string resto = inicio.substr(std::min(inicio.find_first_not_of(':'), inicio.size()));
-        const std::string nome = resto.substr(0, resto.find(':'));
+        const std::string nome = Visivel(resto.substr(0, resto.find(':')));
         if (codigo != antes) {
             const kt772::DescricaoErro* d = kt772::ProcuraErro(codigo);
-            std::fprintf(stderr, "kt772: VEL_AbreSerial(\"%s\") = -1: error 0x%08x %s: %s\n", porta.c_str(),
+            std::fprintf(stderr, "kt772: VEL_AbreSerial(\"%s\") = -1: error 0x%08x %s: %s\n", Visivel(porta).c_str(),
                          unsigned(codigo), d ? d->nome : "", d ? d->significado : "not a code of the table");
         } else if (PortaOcupada(sistema)) {
             std::fprintf(stderr, "kt772: cannot open %s: it is held by another program\n", nome.c_str());
@@ -193,8 +187,8 @@ public:
         // What the library never read may be why: say so.
         if (porta.size() > kt772::MaximoTextoModo)
             std::fprintf(stderr, "kt772: settings cut at %zu characters: the library read \"%s\" and ignored \"%s\"\n",
-                         kt772::MaximoTextoModo, porta.substr(0, kt772::MaximoTextoModo).c_str(),
-                         porta.substr(kt772::MaximoTextoModo).c_str());
+                         kt772::MaximoTextoModo, Visivel(porta.substr(0, kt772::MaximoTextoModo)).c_str(),
+                         Visivel(porta.substr(kt772::MaximoTextoModo)).c_str());
         return false;
     }
 
@@ -209,7 +203,7 @@ public:
         const Exportacao& e = *p.exportacao;
         void* s = simbolo(e.nome);
         if (!s) {
-            std::printf("VEL_%s: not implemented in %s\n", e.nome, biblioteca_.caminho().c_str());
+            std::printf("VEL_%s: not implemented in %s\n", e.nome, Visivel(biblioteca_.caminho()).c_str());
             return Falhou;
         }
         const int32_t antes = UltimoCodigo();
@@ -218,7 +212,7 @@ public:
         const int sistema = ErroSistema();
         std::string chamada = std::string("VEL_") + e.nome + "(";
         for (std::size_t i = 1; i < p.partes.size(); ++i)
-            chamada += (i > 1 ? ", " : "") + std::string("\"") + p.partes[i] + "\"";
+            chamada += (i > 1 ? ", " : "") + std::string("\"") + Visivel(p.partes[i]) + "\"";
         std::printf("%s) = %d\n", chamada.c_str(), r);
         const std::string& saida = p.argumentos.saida;
         if (!saida.empty() && r > 0) {
@@ -248,7 +242,7 @@ public:
     {
         auto monta = funcao<int32_t(KT772_CALL*)()>("MontaMapaResumo");
         if (!monta) {
-            std::printf("VEL_MontaMapaResumo: not implemented in %s\n", biblioteca_.caminho().c_str());
+            std::printf("VEL_MontaMapaResumo: not implemented in %s\n", Visivel(biblioteca_.caminho()).c_str());
             return Falhou;
         }
         const int32_t r = monta();
@@ -368,7 +362,7 @@ int Erros()
 int Versao(Ferramenta& f, bool carregou)
 {
     std::printf("kt772 %s\n", KT772_VERSAO);
-    if (carregou) std::printf("library %s\n", f.biblioteca().caminho().c_str());
+    if (carregou) std::printf("library %s\n", Visivel(f.biblioteca().caminho()).c_str());
     return Sucesso;
 }
 
@@ -387,7 +381,7 @@ bool LeLinha(const std::string& linha, const Leitura& l, Pedido& p, std::string&
 
 void InformaLinha(const std::string& origem, int n, const std::string& erro)
 {
-    std::fprintf(stderr, "kt772: %s:%d: %s\n", origem.c_str(), n, erro.c_str());
+    std::fprintf(stderr, "kt772: %s:%d: %s\n", Visivel(origem).c_str(), n, Visivel(erro).c_str());
 }
 
 // The lines of a batch, each read and checked; false after reporting every bad one.
@@ -466,7 +460,11 @@ int main(int argc, char** argv)
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        app.exit(e);
+        // The message quotes the argument refused.
+        std::ostringstream saida, erros;
+        app.exit(e, saida, erros);
+        std::fputs(kt772pagina::VisivelLinhas(saida.str()).c_str(), stdout);
+        std::fputs(kt772pagina::VisivelLinhas(erros.str()).c_str(), stderr);
         return Uso;
     }
 
@@ -509,7 +507,7 @@ int main(int argc, char** argv)
             return Uso;
         }
         if (!carregou) {
-            std::fprintf(stderr, "kt772: cannot load the library: %s\n", f.biblioteca().erro().c_str());
+            std::fprintf(stderr, "kt772: cannot load the library: %s\n", Visivel(f.biblioteca().erro()).c_str());
             return Falhou;
         }
         return f.abre(porta) ? 0 : Falhou;
@@ -546,7 +544,7 @@ int main(int argc, char** argv)
         if (!arquivo.empty() && arquivo != "-") {
             arq.open(kt772::CaminhoArquivo(arquivo));
             if (!arq) {
-                std::fprintf(stderr, "kt772: cannot read %s\n", arquivo.c_str());
+                std::fprintf(stderr, "kt772: cannot read %s\n", Visivel(arquivo).c_str());
                 return Uso;
             }
             entrada = &arq;
@@ -556,7 +554,7 @@ int main(int argc, char** argv)
         Pedido p;
         const std::string erro = Prepara(resto, leitura, p);
         if (!erro.empty()) {
-            std::fprintf(stderr, "kt772: %s\n", erro.c_str());
+            std::fprintf(stderr, "kt772: %s\n", Visivel(erro).c_str());
             return Uso;
         }
         pedidos.push_back(std::move(p));

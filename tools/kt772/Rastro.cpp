@@ -3,12 +3,14 @@
 // command name, the replies, the blocks and the failures.
 #include "Rastro.h"
 
+#include <algorithm>
 #include <fstream>
 #include <vector>
 
 #include "Arquivo.h"
 #include "LeRastro.h"
 #include "TabelaComandos.h"
+#include "TextoVisivel.h"
 #include "link/TabelaErros.h"
 
 namespace kt772cli {
@@ -26,12 +28,23 @@ std::string Hora(int64_t ms)
     return t;
 }
 
+// The bytes as the printer prints them (its letters included).
 std::string Texto(const std::vector<uint8_t>& b, std::size_t maximo = 48)
 {
+    const std::size_t n = std::min(b.size(), maximo);
+    return "|" + kt772pagina::TextoImpressora(std::string_view(reinterpret_cast<const char*>(b.data()), n)) +
+           (b.size() > maximo ? "...|" : "|");
+}
+
+// A frame's text: its ESC and command byte are no letters.
+std::string TextoQuadro(const std::vector<uint8_t>& b, std::size_t maximo = 48)
+{
+    const std::size_t n = std::min(b.size(), maximo);
+    const std::size_t cabeca = n > 0 && b[0] == 0x1B ? std::min<std::size_t>(n, 2) : 0;
     std::string s = "|";
-    for (std::size_t i = 0; i < b.size() && i < maximo; ++i) s += b[i] >= 0x20 && b[i] <= 0x7E ? char(b[i]) : '.';
-    s += b.size() > maximo ? "...|" : "|";
-    return s;
+    for (std::size_t i = 0; i < cabeca; ++i) s += b[i] >= 0x20 && b[i] <= 0x7E ? char(b[i]) : '.';
+    s += kt772pagina::TextoImpressora(std::string_view(reinterpret_cast<const char*>(b.data()) + cabeca, n - cabeca));
+    return s + (b.size() > maximo ? "...|" : "|");
 }
 
 std::string Hexa(const std::vector<uint8_t>& b, std::size_t maximo = 16)
@@ -66,25 +79,35 @@ std::string NomeCodigo(int64_t codigo)
 
 int ImprimeRastro(const std::string& caminho, std::FILE* saida)
 {
-    std::ifstream f(kt772::CaminhoArquivo(caminho));
+    // The name as given may hold anything: it is printed visible too.
+    const std::string nome = kt772pagina::Visivel(caminho);
+    std::ifstream f(kt772::CaminhoArquivo(caminho), std::ios::binary);
     if (!f) {
-        std::fprintf(stderr, "kt772: cannot read %s\n", caminho.c_str());
+        std::fprintf(stderr, "kt772: cannot read %s\n", nome.c_str());
         return 1;
     }
     std::string primeira;
     std::getline(f, primeira);
     if (!kt772rastro::EhRastro(primeira)) {
-        std::fprintf(stderr, "kt772: %s is not a trace of the library (no \"# kt772 trace\" line)\n", caminho.c_str());
+        std::fprintf(stderr, "kt772: %s is not a trace of the library (no \"# kt772 trace\" line)\n", nome.c_str());
         return 1;
     }
+    f.clear();
     f.seekg(0);
     std::vector<Evento> eventos;
-    std::string erro;
-    if (!kt772rastro::LeRastro(f, eventos, erro)) {
-        std::fprintf(stderr, "kt772: %s %s\n", caminho.c_str(), erro.c_str());
+    std::string erro, aviso;
+    if (!kt772rastro::LeRastro(f, eventos, erro, &aviso)) {
+        std::fprintf(stderr, "kt772: %s %s\n", nome.c_str(), erro.c_str());
         return 1;
     }
+    if (!aviso.empty()) std::fprintf(stderr, "kt772: %s %s\n", nome.c_str(), aviso.c_str());
+    ImprimeEventos(eventos, saida);
+    return 0;
+}
 
+void ImprimeEventos(const std::vector<kt772rastro::Evento>& eventos, std::FILE* saida)
+{
+    using kt772pagina::Visivel;
     // The details of a call are printed under its line, which needs its result.
     std::vector<std::string> detalhes;
     std::string chamada;
@@ -94,7 +117,8 @@ int ImprimeRastro(const std::string& caminho, std::FILE* saida)
     for (const Evento& e : eventos) {
         switch (e.tipo) {
         case TipoEvento::Chamada:
-            chamada = e.nome + "(" + e.texto + ")";
+            // Texts as the printer prints them; any control byte stays escaped.
+            chamada = Visivel(e.nome) + "(" + kt772pagina::LetrasRastro(e.texto) + ")";
             inicio = e.instante;
             detalhes.clear();
             falhaSistema.clear();
@@ -118,7 +142,7 @@ int ImprimeRastro(const std::string& caminho, std::FILE* saida)
         case TipoEvento::Escrita:
             if (e.bytes.empty()) detalhes.push_back("> nothing written");
             else detalhes.push_back("> " + NomeComando(e.bytes) + "  " + std::to_string(e.bytes.size()) + " bytes  " +
-                                    Hexa(e.bytes) + "  " + Texto(e.bytes));
+                                    Hexa(e.bytes) + "  " + TextoQuadro(e.bytes));
             break;
         case TipoEvento::Leitura:
             detalhes.push_back("< " + std::to_string(e.bytes.size()) + " bytes at " + std::to_string(e.valor) + " ms  " +
@@ -132,14 +156,14 @@ int ImprimeRastro(const std::string& caminho, std::FILE* saida)
                                std::to_string(e.codigo) + " polls)");
             break;
         case TipoEvento::Falha:
-            falhaSistema = e.nome + " failed: " + e.texto;
+            falhaSistema = Visivel(e.nome) + " failed: " + Visivel(e.texto);
             detalhes.push_back("! " + falhaSistema + " (" + std::to_string(e.valor) + ")");
             break;
         case TipoEvento::Porta:
-            detalhes.push_back("port " + e.nome + " is " + e.texto);
+            detalhes.push_back("port " + Visivel(e.nome) + " is " + Visivel(e.texto));
             break;
         case TipoEvento::Nota:
-            std::fprintf(saida, "%s  %s\n", Hora(e.instante).c_str(), e.texto.c_str());
+            std::fprintf(saida, "%s  %s\n", Hora(e.instante).c_str(), Visivel(e.texto).c_str());
             break;
         }
     }
@@ -148,7 +172,6 @@ int ImprimeRastro(const std::string& caminho, std::FILE* saida)
         std::fprintf(saida, "%s  %s  (no return: the trace ends here)\n", Hora(inicio).c_str(), chamada.c_str());
         for (const std::string& d : detalhes) std::fprintf(saida, "%s%s\n", recuo.c_str(), d.c_str());
     }
-    return 0;
 }
 
 } // namespace kt772cli

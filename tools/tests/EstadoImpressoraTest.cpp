@@ -244,6 +244,46 @@ TEST_F(PrinterState, RetransmitsTheReplyAskedFor)
     EXPECT_EQ(Recusa(Q(0xEA, "9")), int(Recusa::NadaARetransmitir));
 }
 
+// Nine replies are kept: Retrans 9 sends the oldest of them, the tenth back
+// is gone, and a retransmission does not push a reply out.
+TEST_F(PrinterState, RetransmitsAnyOfTheLastNineRepliesAndNoOlder)
+{
+    // Twelve distinct replies so far: TA and TB (SetUp), then TC to TL.
+    std::vector<std::string> respostas{"\x06TA\r", "\x06TB\r"};
+    for (int i = 0; i < 10; ++i) {
+        respostas.push_back(Envia(Q(0xDC, std::to_string(1000 + 100 * i))));
+        ASSERT_EQ(respostas.back(), std::string("\x06T") + char('C' + i) + "\r");
+    }
+    for (int n = 1; n <= 9; ++n) {
+        EXPECT_EQ(Envia(Q(0xEA, std::to_string(n))), respostas[respostas.size() - std::size_t(n)]) << "Retrans " << n;
+    }
+    // The same again: the retransmissions above took no place in the history.
+    EXPECT_EQ(Envia(Q(0xEA, "9")), "\x06TD\r");
+    EXPECT_EQ(Envia(Q(0xEA, "1")), "\x06TL\r");
+    // One reply more, and TD is out of reach.
+    const std::string ident = Envia(Q(0xEC));
+    EXPECT_EQ(Envia(Q(0xEA, "1")), ident);
+    EXPECT_EQ(Envia(Q(0xEA, "9")), "\x06TE\r");
+}
+
+// Totaliza once a receipt: a second one, whatever its option, is refused and
+// leaves the first's total.
+TEST_F(PrinterState, ASecondTotalOfTheSameReceiptIsRefusedAndChangesNothing)
+{
+    ASSERT_EQ(Recusa(Q(0xC8)), 0);
+    ASSERT_EQ(Envia(Q(0xCA, Item6("TA", "0200", "000000250"))), "\x06" "001000000000500\r");
+    ASSERT_EQ(Envia(Q(0xF1, "1000000000040")), "\x06" "000000000460\r");
+    for (const char* segundo : {"1000000000040", "3000000000100", "0000000000000", "1000000000460"}) {
+        EXPECT_EQ(Recusa(Q(0xF1, segundo)), int(Recusa::JaTotalizado)) << segundo;
+    }
+    EXPECT_EQ(estado.totalCupom(), 460);
+    EXPECT_EQ(estado.fase(), Fase::Totalizado);
+    // Paid in full: still no second total.
+    ASSERT_EQ(Recusa(Q(0xF2, "A000000000460\xFF")), 0);
+    EXPECT_EQ(Recusa(Q(0xF1, "1000000000040")), int(Recusa::JaTotalizado));
+    EXPECT_EQ(estado.totalCupom(), 460);
+}
+
 TEST_F(PrinterState, CommandsWithoutAReplyStaySilent)
 {
     for (const auto& q : {Q(0x6D), Q(0x70, "000"), Q(0x6C)}) {

@@ -49,11 +49,20 @@ uint32_t IdProcesso();
 // Local time of t; false when the system cannot convert it.
 bool HoraLocal(std::time_t t, std::tm& hora);
 
-// A file that only its user may read, opened to append and created when
-// missing: its handle and its current size, or -1. Created with mode 0600 on
-// POSIX, and on Windows with a protected DACL that lets in the process's user
-// alone; a file that exists is opened as it is.
-std::intptr_t AbreArquivoPrivado(const char* caminho, uint64_t& tamanho);
+// The trace's file, opened to append and created when missing, private to
+// its user: created with mode 0600 on POSIX, and on Windows with a protected
+// DACL that lets in the process's user alone. It is opened without following a
+// symbolic link (a reparse point on Windows) and without blocking, and used
+// only when it is a regular file that the process's user owns and no one else
+// may access (SYSTEM aside, on Windows). Its handle and its current size, or -1
+// with the reason in motivo ("refused: symbolic link", "cannot be written:
+// <the system's text>", ...).
+std::intptr_t AbreArquivoPrivado(const char* caminho, uint64_t& tamanho, std::string& motivo);
+// The settings file, read whole up to maximo + 1 bytes: opened the same way,
+// and read only when it is a regular file owned by the process's user or the
+// system that no one else may write. False with motivo empty when there is no
+// such file (normal), with the reason when it was refused or could not be read.
+bool LeArquivoAjustes(const char* caminho, std::size_t maximo, std::string& texto, std::string& motivo);
 // All n bytes appended, or false.
 bool AcrescentaArquivo(std::intptr_t arquivo, const char* dados, std::size_t n);
 void FechaArquivo(std::intptr_t arquivo);

@@ -61,20 +61,113 @@ uint32_t IdProcesso() { return static_cast<uint32_t>(getpid()); }
 
 bool HoraLocal(std::time_t t, std::tm& hora) { return localtime_r(&t, &hora) != nullptr; }
 
-std::intptr_t AbreArquivoPrivado(const char* caminho, uint64_t& tamanho)
+namespace {
+
+// Why a file of the library may not be used (nullptr: it may). The trace is
+// private: its user's alone. The settings may be the system's, installed
+// beside the library, and readable by all; no one else may change them.
+const char* Recusa(const struct stat& s, bool privado)
+{
+    if (S_ISLNK(s.st_mode)) return "refused: symbolic link";
+    if (!S_ISREG(s.st_mode)) return "refused: not a regular file";
+    if (privado) {
+        if (s.st_uid != geteuid()) return "refused: owned by another user";
+        if ((s.st_mode & 077) != 0) return "refused: group or others have access";
+    } else {
+        if (s.st_uid != geteuid() && s.st_uid != 0) return "refused: owned by another user";
+        // A user's private group (Debian's umask 002) is the user's own.
+        if ((s.st_mode & S_IWOTH) != 0 || ((s.st_mode & S_IWGRP) != 0 && s.st_gid != getegid()))
+            return "refused: writable by group or others";
+    }
+    return nullptr;
+}
+
+// A failed open: what is found at the path says why (a link, a FIFO without
+// a reader, another's file the system would not open), else the system does.
+std::string MotivoFalha(const char* caminho, int erro, bool privado, const char* acao)
+{
+    struct stat s {};
+    if (lstat(caminho, &s) == 0) {
+        if (const char* r = Recusa(s, privado)) return r;
+    }
+    return std::string(acao) + TextoErroSistema(erro);
+}
+
+// O_NONBLOCK: a FIFO without a reader, or a device, must not hold the call in open().
+int AbreSemSeguirNemBloquear(const char* caminho, int modo)
 {
     int fd;
     do {
-        fd = open(caminho, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600);
+        fd = open(caminho, modo | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK, 0600);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return -1;
-    struct stat s {};
-    if (fstat(fd, &s) != 0) {
-        close(fd);
+    return fd;
+}
+
+} // namespace
+
+std::intptr_t AbreArquivoPrivado(const char* caminho, uint64_t& tamanho, std::string& motivo)
+{
+    const char* escrita = "cannot be written: ";
+    const int fd = AbreSemSeguirNemBloquear(caminho, O_WRONLY | O_APPEND | O_CREAT);
+    if (fd < 0) {
+        motivo = MotivoFalha(caminho, errno, true, escrita);
         return -1;
     }
-    tamanho = static_cast<uint64_t>(s.st_size);
-    return fd;
+    struct stat s {};
+    const char* recusa = nullptr;
+    if (fstat(fd, &s) != 0) {
+        motivo = escrita + TextoErroSistema(errno);
+    } else if ((recusa = Recusa(s, true)) != nullptr) {
+        motivo = recusa;
+    } else {
+        // A regular file: its writes may block as a disk's do.
+        const int f = fcntl(fd, F_GETFL);
+        if (f != -1 && fcntl(fd, F_SETFL, f & ~O_NONBLOCK) == 0) {
+            tamanho = static_cast<uint64_t>(s.st_size);
+            return fd;
+        }
+        motivo = escrita + TextoErroSistema(errno);
+    }
+    close(fd);
+    return -1;
+}
+
+bool LeArquivoAjustes(const char* caminho, std::size_t maximo, std::string& texto, std::string& motivo)
+{
+    const char* leitura = "cannot be read: ";
+    const int fd = AbreSemSeguirNemBloquear(caminho, O_RDONLY);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return false;
+        motivo = MotivoFalha(caminho, errno, false, leitura);
+        return false;
+    }
+    struct stat s {};
+    if (fstat(fd, &s) != 0) {
+        motivo = leitura + TextoErroSistema(errno);
+    } else if (const char* recusa = Recusa(s, false)) {
+        motivo = recusa;
+    } else {
+        std::string t;
+        char buffer[4096];
+        for (;;) {
+            if (t.size() > maximo) break;
+            const ssize_t n = read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                motivo = leitura + TextoErroSistema(errno);
+                break;
+            }
+            if (n == 0) break;
+            t.append(buffer, static_cast<std::size_t>(n));
+        }
+        if (motivo.empty()) {
+            close(fd);
+            texto = std::move(t);
+            return true;
+        }
+    }
+    close(fd);
+    return false;
 }
 
 bool AcrescentaArquivo(std::intptr_t arquivo, const char* dados, std::size_t n)

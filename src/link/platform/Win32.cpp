@@ -7,8 +7,11 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+// Declarations only: the security functions are looked up at run time.
+#include <aclapi.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "link/platform/Ambiente.h"
@@ -386,7 +389,8 @@ HANDLE CriaPrivado(const char* caminho, DWORD acesso, DWORD partilha)
     DescritorPrivado d;
     if (DescritorDoUsuario(advapi, d)) {
         SECURITY_ATTRIBUTES atributos {sizeof atributos, &d.sd, FALSE};
-        h = CreateFileA(caminho, acesso, partilha, &atributos, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        h = CreateFileA(caminho, acesso, partilha, &atributos, CREATE_NEW,
+                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     }
     const DWORD erro = GetLastError();
     FreeLibrary(advapi);
@@ -394,27 +398,207 @@ HANDLE CriaPrivado(const char* caminho, DWORD acesso, DWORD partilha)
     return h;
 }
 
-std::intptr_t AbreArquivoPrivado(const char* caminho, uint64_t& tamanho)
+namespace {
+
+// The process's user, from its token (into a buffer of sizeof(TOKEN_USER) +
+// SECURITY_MAX_SID_SIZE bytes), and the owner it gives what it creates.
+bool SidsDoProcesso(HMODULE advapi, unsigned char* usuario, unsigned char* dono)
+{
+    const auto abreToken = FuncaoDe<decltype(&::OpenProcessToken)>(advapi, "OpenProcessToken");
+    const auto leToken = FuncaoDe<decltype(&::GetTokenInformation)>(advapi, "GetTokenInformation");
+    if (!abreToken || !leToken) return false;
+    HANDLE token = nullptr;
+    if (!abreToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return false;
+    DWORD n = 0;
+    const DWORD tamanho = sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE;
+    const BOOL lido = leToken(token, TokenUser, usuario, tamanho, &n) && leToken(token, TokenOwner, dono, tamanho, &n);
+    CloseHandle(token);
+    return lido != FALSE;
+}
+
+// Well-known SIDs by their bytes: S-1-5-18 (SYSTEM), S-1-5-32-544
+// (Administrators) and S-1-5-80-956008885-... (TrustedInstaller).
+struct SidFixo {
+    BYTE revisao, contagem;
+    BYTE autoridade[6];
+    DWORD sub[6];
+};
+const SidFixo Sistema {1, 1, {0, 0, 0, 0, 0, 5}, {18}};
+const SidFixo Administradores {1, 2, {0, 0, 0, 0, 0, 5}, {32, 544}};
+const SidFixo InstaladorConfiavel {1, 6, {0, 0, 0, 0, 0, 5}, {80, 956008885, 3418522649, 1831038044, 1853292631, 2271478464}};
+
+bool MesmoSid(const void* a, const SidFixo& b)
+{
+    const auto* p = static_cast<const BYTE*>(a);
+    return p[1] == b.contagem && std::memcmp(p, &b, 8 + 4 * std::size_t(b.contagem)) == 0;
+}
+
+// Why the open file may not be used, or nullptr. The trace (privado) is its
+// user's alone, SYSTEM aside, as 0600 is on POSIX; the settings may be an
+// administrator's, installed beside the DLL, that others may read but not change.
+const char* RecusaSeguranca(HMODULE advapi, HANDLE h, bool privado, DWORD& erro)
+{
+    const auto leSeguranca = FuncaoDe<decltype(&::GetSecurityInfo)>(advapi, "GetSecurityInfo");
+    const auto iguais = FuncaoDe<decltype(&::EqualSid)>(advapi, "EqualSid");
+    alignas(TOKEN_USER) unsigned char usuario[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE];
+    alignas(TOKEN_OWNER) unsigned char donoPadrao[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE];
+    PSID dono = nullptr;
+    PACL dacl = nullptr;
+    PSECURITY_DESCRIPTOR sd = nullptr;
+    if (!leSeguranca || !iguais || !SidsDoProcesso(advapi, usuario, donoPadrao)) {
+        erro = GetLastError();
+        return "";
+    }
+    erro = leSeguranca(h, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, &dono, nullptr,
+                       &dacl, nullptr, &sd);
+    if (erro != ERROR_SUCCESS) return "";
+    const PSID eu = reinterpret_cast<TOKEN_USER*>(usuario)->User.Sid;
+    const PSID meuDono = reinterpret_cast<TOKEN_OWNER*>(donoPadrao)->Owner;
+    const auto doSistema = [&](const void* sid) {
+        return MesmoSid(sid, Sistema) || (!privado && (MesmoSid(sid, Administradores) || MesmoSid(sid, InstaladorConfiavel)));
+    };
+    const char* recusa = nullptr;
+    if (dono == nullptr || !(iguais(dono, eu) || iguais(dono, meuDono) || doSistema(dono))) {
+        recusa = "refused: owned by another user";
+    } else if (dacl == nullptr) {
+        recusa = privado ? "refused: group or others have access" : "refused: writable by group or others";
+    } else {
+        // What others may do to the settings: change them, or who may.
+        const ACCESS_MASK escrita = FILE_WRITE_DATA | FILE_APPEND_DATA | WRITE_DAC | WRITE_OWNER | GENERIC_WRITE |
+                                    GENERIC_ALL;
+        const auto* p = reinterpret_cast<const BYTE*>(dacl) + sizeof(ACL);
+        const auto* fim = reinterpret_cast<const BYTE*>(dacl) + dacl->AclSize;
+        for (WORD i = 0; i < dacl->AceCount && recusa == nullptr; ++i) {
+            if (p + sizeof(ACE_HEADER) > fim) break;
+            const auto* cabecalho = reinterpret_cast<const ACE_HEADER*>(p);
+            if (cabecalho->AceSize < sizeof(ACE_HEADER) || p + cabecalho->AceSize > fim) break;
+            // Denials take nothing away from the user; an ACE only for what the
+            // file might contain does not apply to it.
+            if (cabecalho->AceType == ACCESS_ALLOWED_ACE_TYPE && (cabecalho->AceFlags & INHERIT_ONLY_ACE) == 0 &&
+                cabecalho->AceSize >= sizeof(ACCESS_ALLOWED_ACE)) {
+                const auto* ace = reinterpret_cast<const ACCESS_ALLOWED_ACE*>(p);
+                const void* sid = &ace->SidStart;
+                const bool meu = iguais(const_cast<void*>(sid), eu) || doSistema(sid);
+                if (!meu && ace->Mask != 0 && (privado || (ace->Mask & escrita) != 0)) {
+                    recusa = privado ? "refused: group or others have access" : "refused: writable by group or others";
+                }
+            } else if (cabecalho->AceType != ACCESS_ALLOWED_ACE_TYPE && cabecalho->AceType != ACCESS_DENIED_ACE_TYPE &&
+                       (cabecalho->AceFlags & INHERIT_ONLY_ACE) == 0) {
+                // Object and callback ACEs: not the kind a file is given; whom
+                // they let in cannot be told here.
+                recusa = privado ? "refused: group or others have access" : "refused: writable by group or others";
+            }
+            p += cabecalho->AceSize;
+        }
+    }
+    LocalFree(sd);
+    return recusa;
+}
+
+// Why the file at the path is not one to use, from its attributes alone
+// (for an open that failed), or nullptr.
+const char* RecusaAtributos(DWORD atributos)
+{
+    if (atributos == INVALID_FILE_ATTRIBUTES) return nullptr;
+    if (atributos & FILE_ATTRIBUTE_REPARSE_POINT) return "refused: symbolic link";
+    if (atributos & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) return "refused: not a regular file";
+    return nullptr;
+}
+
+// Checks an open handle: a disk file, no reparse point (the open did not
+// follow it: FILE_FLAG_OPEN_REPARSE_POINT), then its owner and DACL. Empty
+// when it may be used; the handle is closed otherwise.
+std::string Verifica(HANDLE h, bool privado, const char* acao)
+{
+    std::string motivo;
+    BY_HANDLE_FILE_INFORMATION info {};
+    if (GetFileType(h) != FILE_TYPE_DISK) {
+        motivo = "refused: not a regular file";
+    } else if (!GetFileInformationByHandle(h, &info)) {
+        motivo = acao + TextoErroSistema(static_cast<int32_t>(GetLastError()));
+    } else if (const char* r = RecusaAtributos(info.dwFileAttributes)) {
+        motivo = r;
+    } else {
+        HMODULE advapi = CarregaAdvapi();
+        if (advapi == nullptr) {
+            motivo = acao + TextoErroSistema(static_cast<int32_t>(GetLastError()));
+        } else {
+            DWORD erro = 0;
+            const char* recusa = RecusaSeguranca(advapi, h, privado, erro);
+            FreeLibrary(advapi);
+            if (recusa != nullptr && *recusa == '\0') motivo = acao + TextoErroSistema(static_cast<int32_t>(erro));
+            else if (recusa != nullptr) motivo = recusa;
+        }
+    }
+    if (!motivo.empty()) CloseHandle(h);
+    return motivo;
+}
+
+} // namespace
+
+std::intptr_t AbreArquivoPrivado(const char* caminho, uint64_t& tamanho, std::string& motivo)
 {
     // Readers may look while the trace runs. A file that exists is taken as it
-    // is, its ACL included (the rotated one keeps its own through the rename);
-    // one made by another process between the two attempts is opened.
-    const DWORD acesso = FILE_APPEND_DATA, partilha = FILE_SHARE_READ | FILE_SHARE_DELETE;
+    // is, its ACL included (the rotated one keeps its own through the rename),
+    // once it passes the checks; one made by another process between the two
+    // attempts is opened. READ_CONTROL: its security is read through the handle.
+    const char* escrita = "cannot be written: ";
+    const DWORD acesso = FILE_APPEND_DATA | READ_CONTROL, partilha = FILE_SHARE_READ | FILE_SHARE_DELETE;
     HANDLE h = INVALID_HANDLE_VALUE;
     for (int vez = 0; vez < 3; ++vez) {
-        h = CreateFileA(caminho, acesso, partilha, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        h = CreateFileA(caminho, acesso, partilha, nullptr, OPEN_EXISTING,
+                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         if (h != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_NOT_FOUND) break;
         h = CriaPrivado(caminho, acesso, partilha);
         if (h != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) break;
     }
-    if (h == INVALID_HANDLE_VALUE) return -1;
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD erro = GetLastError();
+        const char* r = RecusaAtributos(GetFileAttributesA(caminho));
+        motivo = r != nullptr ? r : escrita + TextoErroSistema(static_cast<int32_t>(erro));
+        return -1;
+    }
+    motivo = Verifica(h, true, escrita);
+    if (!motivo.empty()) return -1;
     LARGE_INTEGER n {};
     if (!GetFileSizeEx(h, &n)) {
+        motivo = escrita + TextoErroSistema(static_cast<int32_t>(GetLastError()));
         CloseHandle(h);
         return -1;
     }
     tamanho = static_cast<uint64_t>(n.QuadPart);
     return reinterpret_cast<std::intptr_t>(h);
+}
+
+bool LeArquivoAjustes(const char* caminho, std::size_t maximo, std::string& texto, std::string& motivo)
+{
+    const char* leitura = "cannot be read: ";
+    HANDLE h = CreateFileA(caminho, GENERIC_READ | READ_CONTROL, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD erro = GetLastError();
+        if (erro == ERROR_FILE_NOT_FOUND || erro == ERROR_PATH_NOT_FOUND) return false;
+        const char* r = RecusaAtributos(GetFileAttributesA(caminho));
+        motivo = r != nullptr ? r : leitura + TextoErroSistema(static_cast<int32_t>(erro));
+        return false;
+    }
+    motivo = Verifica(h, false, leitura);
+    if (!motivo.empty()) return false;
+    std::string t;
+    char buffer[4096];
+    DWORD n = 0;
+    while (t.size() <= maximo) {
+        if (!ReadFile(h, buffer, sizeof buffer, &n, nullptr)) {
+            motivo = leitura + TextoErroSistema(static_cast<int32_t>(GetLastError()));
+            break;
+        }
+        if (n == 0) break;
+        t.append(buffer, n);
+    }
+    CloseHandle(h);
+    if (!motivo.empty()) return false;
+    texto = std::move(t);
+    return true;
 }
 
 bool AcrescentaArquivo(std::intptr_t arquivo, const char* dados, std::size_t n)
