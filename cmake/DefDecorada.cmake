@@ -3,7 +3,10 @@ cmake_minimum_required(VERSION 3.20)
 # __stdcall caller's compiler spells them (on i686 VEL_Nome@bytes, on x86-64
 # the plain name), read from the library's archive. dlltool -k then makes an
 # import library whose decorated symbols import the DLL's plain names.
-#   cmake -DNM= -DARQUIVO=<archive> -DDEF=<KT772_32.def> -DSAIDA=<.def> -P DefDecorada.cmake
+# With ALIAS, also the .def the bundle ships: each decorated name aliased to
+# the plain export it imports (VEL_Nome@4 == VEL_Nome), so that dlltool -d
+# makes a working import library without -k.
+#   cmake -DNM= -DARQUIVO=<archive> -DDEF=<KT772_32.def> -DSAIDA=<.def> [-DALIAS=<.def>] -P DefDecorada.cmake
 execute_process(COMMAND ${NM} --defined-only -g "${ARQUIVO}"
                 OUTPUT_VARIABLE saida RESULT_VARIABLE r)
 if(NOT r EQUAL 0)
@@ -20,13 +23,20 @@ endforeach()
 
 file(STRINGS "${DEF}" linhas)
 set(texto "")
+set(alias "")
 set(faltam "")
 foreach(linha IN LISTS linhas)
   string(STRIP "${linha}" nome)
   if(NOT nome MATCHES "^VEL_")
     string(APPEND texto "${linha}\n")
+    string(APPEND alias "${linha}\n")
   elseif(nome IN_LIST definidos)
     string(APPEND texto "    ${nome}${sufixo_${nome}}\n")
+    if(sufixo_${nome})
+      string(APPEND alias "    ${nome}${sufixo_${nome}} == ${nome}\n")
+    else()
+      string(APPEND alias "    ${nome}\n")
+    endif()
   else()
     list(APPEND faltam ${nome})
   endif()
@@ -35,10 +45,16 @@ if(faltam)
   message(FATAL_ERROR "${DEF} lists names the library does not define: ${faltam}")
 endif()
 
-set(antigo "")
-if(EXISTS "${SAIDA}")
-  file(READ "${SAIDA}" antigo)
-endif()
-if(NOT antigo STREQUAL texto)
-  file(WRITE "${SAIDA}" "${texto}")
+function(escreve caminho conteudo)
+  set(antigo "")
+  if(EXISTS "${caminho}")
+    file(READ "${caminho}" antigo)
+  endif()
+  if(NOT antigo STREQUAL conteudo)
+    file(WRITE "${caminho}" "${conteudo}")
+  endif()
+endfunction()
+escreve("${SAIDA}" "${texto}")
+if(ALIAS)
+  escreve("${ALIAS}" "${alias}")
 endif()

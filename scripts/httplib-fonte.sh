@@ -27,4 +27,5 @@ apt_ update >/dev/null
 (cd "$tmp" && dpkg-source -q -x ./*.dsc fonte 2>&1 | grep -v '^gpgv:' || true)   # Debian's patches applied
 [ -f "$tmp/fonte/httplib.h" ]
 cp "$tmp/fonte/httplib.h" "$tmp/fonte/LICENSE" "$destino/"
+cp "$tmp/fonte/debian/copyright" "$destino/copyright"   # the bundle's notices quote it
 echo "httplib.h $(grep -o 'CPPHTTPLIB_VERSION "[^"]*"' "$destino/httplib.h") in $destino"

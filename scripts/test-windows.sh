@@ -14,14 +14,15 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
   $SUDO dpkg --add-architecture i386
   $SUDO apt-get update -q
 fi
-bash scripts/deps.sh wine wine32:i386 wine64 g++-mingw-w64-i686 g++-mingw-w64-x86-64 socat
+bash scripts/deps.sh wine wine32:i386 wine64 g++-mingw-w64-i686 g++-mingw-w64-x86-64 socat llvm
 
 # The virtual printer runs on this machine: it comes from the native build,
 # with the Linux tool and library that the Windows tools are compared with.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target kt772-emu kt772 KT772_32
 # kt772-emu.exe's live page: the single-header httplib from Debian's source
-# package, and the tools compiled with the POSIX-thread compilers.
+# package, fetched once for both builds (each would fetch its own), and the
+# tools compiled with the POSIX-thread compilers, as a default build does.
 bash scripts/httplib-fonte.sh build/httplib-windows
 
 export WINEDEBUG=-all
@@ -40,7 +41,7 @@ testa() {
   local dir=$1 toolchain=$2 arch=$3
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKT772_AVISOS_SAO_ERROS=ON \
     -DCMAKE_TOOLCHAIN_FILE="cmake/$toolchain" -DKT772_EMULADOR="$PWD/build/tools/kt772-emu" \
-    -DKT772_MINGW_POSIX=ON -DKT772_HTTPLIB_INCLUDE="$PWD/build/httplib-windows"
+    -DKT772_HTTPLIB_INCLUDE="$PWD/build/httplib-windows"
   cmake --build "$dir"
   # Built without --http (no header, no POSIX threads), the page's test would be left out.
   ctest --test-dir "$dir" -N -R '^WindowsToolsLivePage$' | grep -q 'Total Tests: 1' ||

@@ -256,7 +256,14 @@ int main(int argc, char** argv)
         observador = &pagina;
     }
 #else
-    if (!http.empty()) return uso("--http: this kt772-emu was built without the live page (cpp-httplib)");
+    if (!http.empty()) return uso("--http: this kt772-emu was built without the live page (cpp-httplib); "
+#ifdef _WIN32
+                                      "the Windows build has it when configured with the MinGW-w64 POSIX-thread "
+                                      "compilers and httplib.h (-DKT772_HTTPLIB_INCLUDE, see doc/windows.md)"
+#else
+                                      "Debian's libcpp-httplib-dev gives it"
+#endif
+                                      );
 #endif
 
     Porta porta;
