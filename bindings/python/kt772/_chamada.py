@@ -94,12 +94,13 @@ def nota_configuracao(configuracao):
     texto = bytes(configuracao)
     notas = []
     if len(texto) > LIMITE_CONFIGURACAO:
-        notas.append("settings cut at %d characters: %r was read, the rest, %r, was ignored"
+        # The wording of the kt772 tool's own message.
+        notas.append('settings cut at %d characters: the library read "%s" and ignored "%s"'
                      % (LIMITE_CONFIGURACAO, texto[:LIMITE_CONFIGURACAO].decode("latin-1"),
                         texto[LIMITE_CONFIGURACAO:].decode("latin-1")))
     lido = texto[:LIMITE_NOME].lstrip(b":").split(b":", 1)[0]
     if texto.lstrip(b":").split(b":", 1)[0] != lido:
-        notas.append("port name cut at %d characters: %r was read" % (LIMITE_NOME, lido.decode("latin-1")))
+        notas.append('port name cut at %d characters: the library read "%s"' % (LIMITE_NOME, lido.decode("latin-1")))
     return "; ".join(notas)
 
 

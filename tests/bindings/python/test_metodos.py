@@ -188,10 +188,10 @@ def test_erro_de_carga_nomeia_kt772_lib():
 
 @pytest.mark.parametrize("configuracao,nota", [
     # 31 characters: the last setting's digit is not read.
-    ("/nonexistent/a234567:9600,n,8,1", "settings cut at 30 characters: '/nonexistent/a234567:9600,n,8,' was read, "
-                                        "the rest, '1', was ignored"),
+    ("/nonexistent/a234567:9600,n,8,1", 'settings cut at 30 characters: the library read "/nonexistent/a234567:9600,n,8," '
+                                        'and ignored "1"'),
     # 30 characters without settings: the name is read from the first 29.
-    ("/nonexistent/" + "b" * 17, "port name cut at 29 characters: '/nonexistent/" + "b" * 16 + "' was read"),
+    ("/nonexistent/" + "b" * 17, 'port name cut at 29 characters: the library read "/nonexistent/' + "b" * 16 + '"'),
 ])
 def test_configuracao_longa_diz_o_que_foi_lido(configuracao, nota):
     if not PORTA:
