@@ -29,6 +29,7 @@
 #include "exports/Internas.h"
 #include "kt772.h"
 #include "link/FilaRespostas.h"
+#include "link/Porta.h"
 #include "GanchosTeste.h"
 #include "link/platform/Relogio.h"
 #include "link/platform/ServicosSerie.h"
@@ -235,6 +236,44 @@ void Fronteira_RecuaCabeca(benchmark::State& state)
     state.counters["limite"] = 0.02;
 }
 BENCHMARK(Fronteira_RecuaCabeca)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// What the transport adds to each write and each poll of a serial port: one
+// write and one read through the open transport against the same calls made
+// straight to the serial services it holds, the way the exchange made them
+// before the port became a transport. Limit: 2% of the 1 us a command may take.
+void Transporte_EscritaELeituraSerie(benchmark::State& state)
+{
+    ComPortaBancada p(PortaBancada::Leitura::Nada);
+    kt772::Transporte* const transporte = kt772::PortaAberta();
+    kt772::ServicosSerie& servicos = kt772::Servicos();
+    const Manipulador porta = kt772::PortaSerial();
+    if (transporte == nullptr || porta == kt772::ManipuladorInvalido) {
+        state.SkipWithError("no serial port open");
+        return;
+    }
+    const uint8_t quadro[2] = {0x1B, 0x08};
+    uint8_t destino[16];
+    uint32_t lidos = 0;
+    NoMesmoNucleo fixo;
+    const auto inicio = Relogio::now();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(transporte->escreve(quadro, sizeof quadro));
+        benchmark::DoNotOptimize(transporte->le(destino, sizeof destino, lidos));
+    }
+    const auto meio = Relogio::now();
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) {
+        benchmark::DoNotOptimize(servicos.escreve(porta, quadro, sizeof quadro));
+        benchmark::DoNotOptimize(servicos.le(porta, destino, sizeof destino, lidos));
+    }
+    const double n = static_cast<double>(state.iterations());
+    const double pelo = Segundos(inicio, meio) / n;
+    const double direto = Segundos(meio, Relogio::now()) / n;
+    state.counters["transporte_ns"] = pelo * 1e9;
+    state.counters["direto_ns"] = direto * 1e9;
+    state.counters["razao"] = std::max(0.0, pelo - direto) / LimiteComando;
+    state.counters["limite"] = 0.02;
+}
+BENCHMARK(Transporte_EscritaELeituraSerie)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // ---- The trace ---------------------------------------------------------------
 // Switched on through its variable for as long as it lives, to a file of its
