@@ -90,6 +90,16 @@ public:
         return s.str();
     }
 
+    // Whether the printer's log came to hold texto within ms milliseconds.
+    bool esperaRegistro(const std::string& texto, int ms = 10000) const
+    {
+        for (int i = 0; i * 20 < ms; ++i) {
+            if (registro().find(texto) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return registro().find(texto) != std::string::npos;
+    }
+
     void para()
     {
         if (pid_ <= 0) return;

@@ -73,8 +73,9 @@ TEST_F(HangingUp, FailsAndKeepsTheBlocksBefore)
     const auto b = Blocos();
     ASSERT_EQ(b.size(), 1u);
     EXPECT_EQ(b[0][0], '\x06');
-    // The printer comes back on a new line behind the same link: reopening reaches it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The printer comes back on a new line behind the same link, which it
+    // says once the link names the new line: reopening then reaches it.
+    ASSERT_TRUE(emulador_->esperaRegistro("hung up; now serving ")) << emulador_->registro();
     ASSERT_EQ(VEL_AbreSerial(emulador_->configuracao().c_str()), 1);
     ASSERT_EQ(VEL_LeVersao('1'), 1);
     EXPECT_EQ(Blocos(), std::vector<std::string>{"\x06" "1.20\r"});
