@@ -335,7 +335,8 @@ void RastroPorta(std::string_view nome, std::string_view dispositivo)
 
 void RastroRede(std::string_view linha)
 {
-    Registra([&] { Escreve(std::string(linha)); });
+    // Host names and the peer's texts come from outside: escaped as any text.
+    Registra([&] { Escreve(CampoRastro(linha)); });
 }
 
 } // namespace kt772
