@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "Rede.h"
+#include "Ser2net.h"
 #include "link/Rfc2217.h"
 
 namespace kt772rede {

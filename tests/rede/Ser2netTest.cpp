@@ -1,5 +1,7 @@
 // Debian's ser2net between a client and a pseudo-terminal: what it does with
 // the line settings, every byte value, and the modem lines it cannot move.
+#include <gtest/gtest.h>
+
 #include <csignal>
 
 #include "ClienteTelnet.h"

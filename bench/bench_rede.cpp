@@ -1,0 +1,86 @@
+// Mode '1' through a slow network link: kt772-emu --listen behind a proxy
+// that holds every byte 50 ms each way (tests/rede's Atrasador).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "Rede.h"
+#include "kt772.h"
+
+#ifdef KT772_EMULADOR
+namespace {
+
+// The printer on a free loopback port; its address is the first line it prints.
+class EmuladorEscuta {
+public:
+    explicit EmuladorEscuta(std::vector<std::string> opcoes) : pasta_(kt772rede::PastaTemporaria())
+    {
+        std::vector<std::string> args{KT772_EMULADOR, "--listen", "0"};
+        args.insert(args.end(), opcoes.begin(), opcoes.end());
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t acoes;
+        posix_spawn_file_actions_init(&acoes);
+        posix_spawn_file_actions_addopen(&acoes, 1, (pasta_ + "/out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&acoes, 2, "/dev/null", O_WRONLY, 0);
+        if (posix_spawn(&pid_, argv[0], &acoes, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&acoes);
+        for (int i = 0; i < 300 && pid_ > 0 && porta == 0; ++i) {
+            const std::string s = kt772rede::Conteudo(pasta_ + "/out");
+            if (s.find('\n') != std::string::npos) porta = std::stoi(s.substr(s.rfind(':', s.find('\n')) + 1));
+            else std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    ~EmuladorEscuta()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+        std::system(("rm -rf " + pasta_).c_str());
+    }
+    int porta = 0;
+
+private:
+    std::string pasta_;
+    pid_t pid_ = -1;
+};
+
+// The figure is what it is, not held to a bound: "polls" says how many 100 ms
+// polls the exchange took (the reply comes back one round trip, 100 ms, after
+// the write, just past the second poll).
+void TrocaModo1_Lenta(benchmark::State& state, const char* esquema, std::vector<std::string> opcoes)
+{
+    opcoes.insert(opcoes.end(), {"--delay", "0"});
+    EmuladorEscuta e(opcoes);
+    kt772rede::Atrasador lento(e.porta, std::chrono::milliseconds(50));
+    const std::string porta = std::string(esquema) + "://127.0.0.1:" + std::to_string(lento.porta);
+    if (e.porta == 0 || VEL_AbreSerial(porta.c_str()) != 1) {
+        state.SkipWithError("kt772-emu --listen did not start, or the port did not open");
+        return;
+    }
+    double pior = 0, soma = 0, melhor = 1e9;
+    std::string b(8192, '\0');
+    for (auto _ : state) {
+        const auto t0 = kt772rede::Relogio::now();
+        const int32_t r = VEL_LeModelo('1');
+        const double t = std::chrono::duration<double>(kt772rede::Relogio::now() - t0).count();
+        if (r != 1) state.SkipWithError("the exchange failed");
+        while (VEL_Status() > 0 && VEL_Resposta(b.data(), uint32_t(b.size())) > 0) {}
+        soma += t;
+        pior = std::max(pior, t);
+        melhor = std::min(melhor, t);
+    }
+    VEL_FechaSerial();
+    state.counters["polls"] = soma / double(state.iterations()) / 0.1;
+    state.counters["polls_pior"] = pior / 0.1;
+    state.counters["polls_melhor"] = melhor / 0.1;
+}
+BENCHMARK_CAPTURE(TrocaModo1_Lenta, rfc2217_50ms, "rfc2217", std::vector<std::string>{"--rfc2217"})
+    ->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TrocaModo1_Lenta, tcp_50ms, "tcp", std::vector<std::string>{})
+    ->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+#endif
