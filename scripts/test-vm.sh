@@ -5,7 +5,10 @@
 # machine where the virtual printer serves it. The test program
 # (tests/vm/Convidado.cpp) runs as the guest's init; its results come back on
 # the guest's console. Mid-run the adapter is pulled out and put back through
-# QEMU's monitor. Everything comes from Debian's archive: qemu-system-x86,
+# QEMU's monitor. kt772 (the command-line tool, with its library and the
+# libraries it loads) lists the guest's ports and finds the printer of a
+# second adapter, plugged in when the guest asks, at 19200 Bd, and none on a
+# third 16550 with nothing behind it. Everything comes from Debian's archive: qemu-system-x86,
 # busybox-static, and the kernel package, unpacked here, not installed.
 #
 # KT772_VM_KVM=no skips the KVM probe (TCG only). Work files: build/vm/.
@@ -14,7 +17,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh qemu-system-x86 busybox-static
 [ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target kt772_vm_convidado kt772-emu
+cmake --build build --target kt772_vm_convidado kt772-emu kt772 KT772_32
 
 vm=$PWD/build/vm
 mkdir -p "$vm"
@@ -55,6 +58,16 @@ cp /bin/busybox "$raiz/bin/busybox"
 cp "$nucleo/modules/"*.ko "$raiz/lib/modules/"
 cp tests/vm/init "$raiz/init"
 cp build/tests/vm/kt772_vm_convidado "$raiz/"
+# The command-line tool and its library, with the loader and the libraries they
+# need, at the paths this machine has them (the guest runs Debian's kernel too).
+cp build/tools/kt772 "$raiz/bin/kt772"
+cp -L build/libKT772_32.so.1 "$raiz/lib/libKT772_32.so.1"
+for biblioteca in $(for f in build/tools/kt772 build/libKT772_32.so.1; do
+                     ldd "$f" | awk '{ for (i = 1; i <= NF; i++) if ($i ~ /^\//) print $i }'
+                   done | sort -u); do
+  mkdir -p "$raiz$(dirname "$biblioteca")"
+  cp -L "$biblioteca" "$raiz$biblioteca"
+done
 (cd "$raiz" && find . | /bin/busybox cpio -o -H newc -R 0:0 2>/dev/null) | gzip -1 > "$vm/initramfs.cpio.gz"
 
 # ---- Every process started here is stopped here, by its PID ------------------
@@ -85,13 +98,26 @@ if [ "${KT772_VM_KVM:-auto}" != no ] && [ -r /dev/kvm ] && [ -w /dev/kvm ]; then
 fi
 echo "test-vm: guest with ${acelerador[1]}"
 
+# ---- A second adapter's printer, heard at 19200 Bd only ----------------------
+# QEMU opens its pseudo-terminal as a serial line (chardev serial), so the rate
+# the guest sets on the adapter is put in force there, where the printer checks
+# it. The adapter itself is plugged in when the guest asks (kt772 detect).
+rm -f "$vm/segundo" "$vm/bobina-segundo.txt"
+build/tools/kt772-emu --link "$vm/segundo" --baud 19200 --tape "$vm/bobina-segundo.txt" \
+  >"$vm/emu-segundo.out" 2>"$vm/emu-segundo.err" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$vm/emu-segundo.out" ] && break; sleep 0.05; done
+[ -s "$vm/emu-segundo.out" ] || { cat "$vm/emu-segundo.err" >&2; exit 1; }
+
 # ---- The guest, paused until both printers serve their lines -----------------
-rm -f "$vm/console.log" "$vm/qemu.log" "$vm/monitor" "$vm"/bobina-*.txt
+# ttyS2 is a 16550 with nothing behind it; the adapters carry serial numbers.
+rm -f "$vm/console.log" "$vm/qemu.log" "$vm/monitor" "$vm"/bobina-uart.txt "$vm"/bobina-usb.txt
 mkfifo "$vm/monitor"
 "${qemu_base[@]}" "${acelerador[@]}" -S -append "console=ttyS0 quiet panic=-1" \
   -chardev file,id=console,path="$vm/console.log" -serial chardev:console \
-  -chardev pty,id=uart -serial chardev:uart \
-  -device qemu-xhci,id=xhci -chardev pty,id=usb -device usb-serial,chardev=usb,id=adaptador \
+  -chardev pty,id=uart -serial chardev:uart -serial null \
+  -device qemu-xhci,id=xhci -chardev pty,id=usb -device usb-serial,chardev=usb,id=adaptador,serial=KT772A01 \
+  -chardev serial,id=usb2,path="$vm/segundo" \
   -monitor stdio <"$vm/monitor" >"$vm/qemu.log" 2>&1 &
 pids+=($!)
 qemu=$!
@@ -130,7 +156,7 @@ pedidos() {
   n=$(grep -c "^@@$1" "$vm/console.log" 2>/dev/null) || true
   echo "${n:-0}"
 }
-retiradas=0 recolocadas=0 terminou=0
+retiradas=0 recolocadas=0 segundos=0 terminou=0
 limite=$((SECONDS + 240))
 while [ $SECONDS -lt $limite ]; do
   if [ "$(pedidos unplug)" -gt $retiradas ]; then
@@ -139,8 +165,12 @@ while [ $SECONDS -lt $limite ]; do
     retiradas=$((retiradas + 1))
   fi
   if [ "$(pedidos replug)" -gt $recolocadas ]; then
-    monitor device_add usb-serial,chardev=usb,id=adaptador
+    monitor device_add usb-serial,chardev=usb,id=adaptador,serial=KT772A01
     recolocadas=$((recolocadas + 1))
+  fi
+  if [ "$(pedidos plug-second)" -gt $segundos ]; then
+    monitor device_add usb-serial,chardev=usb2,id=segundo,serial=KT772B02
+    segundos=$((segundos + 1))
   fi
   if [ "$(pedidos done)" -gt 0 ]; then terminou=1; break; fi
   kill -0 "$qemu" 2>/dev/null || break

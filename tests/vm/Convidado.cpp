@@ -1,7 +1,10 @@
 // Run inside the virtual machine of scripts/test-vm.sh, as its init's test
 // program, against the guest kernel's real serial drivers: the 8250 driver of a
 // 16550 UART (/dev/ttyS1) and ftdi_sio for an FTDI USB adapter (/dev/ttyUSB0).
-// A virtual printer on the host serves each. One line per case, then
+// A virtual printer on the host serves each; the command-line tool lists the
+// ports and finds a printer on a second adapter (plugged in at "@@plug-second",
+// served at 19200 Bd only) and none on a 16550 with nothing behind it
+// (/dev/ttyS2). One line per case, then
 // "N passed, M failed"; the init runs it twice, the second time traced. Lines
 // starting with "@@" ask the host to act: "@@unplug" (remove the USB adapter a
 // second later) and "@@replug" (put it back).
@@ -602,6 +605,103 @@ void AdaptadorRetirado(const Dispositivo& d, char modo, const char* rastro)
     }
 }
 
+// What the printer answered while no one held the port is no part of the
+// next open's first reply: a frame sent with '0' right before the close, its
+// answer given time to arrive, then the identification. On the adapter only:
+// QEMU's 16550 paces its receiver by the guest's reads, so while the port is
+// closed the printer's answer waits on the host side and reaches the guest
+// after the next open (where a real UART would have overrun and lost it).
+void RestosAntesDaAbertura(const Dispositivo& d)
+{
+    Caso c(std::string(d.nome) + ": an answer that came while the port was closed is not read after the next open");
+    const std::string config = Config(d, "9600,n,8,1");
+    if (!c.confere(VEL_AbreSerial(config.c_str()) == 1, "VEL_AbreSerial failed")) return;
+    Blocos();
+    c.confere(VEL_LeAliquotas('0') == 1, "VEL_LeAliquotas('0') failed");
+    c.confere(VEL_FechaSerial() == 1, "VEL_FechaSerial failed");
+    Dorme(0.5);
+    if (!c.confere(VEL_AbreSerial(config.c_str()) == 1, "VEL_AbreSerial again failed")) return;
+    c.confere(VEL_LeIdent('1') == 1, "VEL_LeIdent failed (error 0x%08X)", unsigned(VEL_Erro()));
+    const std::vector<std::string> b = Blocos();
+    c.confere(b.size() == 1 && b[0].rfind("\x06KT772", 0) == 0, "%zu blocks, the first %s", b.size(),
+              b.empty() ? "" : Visivel(b[0]).c_str());
+    c.confere(VEL_FechaSerial() == 1, "VEL_FechaSerial failed");
+}
+
+// The command-line tool of the initramfs (/bin/kt772 and its library, with the
+// loader and libraries it needs): its output and exit status.
+std::string Ferramenta(const std::string& argumentos, int& estado)
+{
+    std::string saida;
+    estado = -1;
+    FILE* p = popen(("KT772_BIBLIOTECA=/lib/libKT772_32.so.1 /bin/kt772 " + argumentos + " 2>&1").c_str(), "r");
+    if (p == nullptr) return saida;
+    char b[4096];
+    std::size_t n;
+    while ((n = std::fread(b, 1, sizeof b, p)) > 0) saida.append(b, n);
+    const int r = pclose(p);
+    estado = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+    // Shown whole, for the log.
+    std::size_t i = 0;
+    while (i < saida.size()) {
+        std::size_t fim = saida.find('\n', i);
+        if (fim == std::string::npos) fim = saida.size();
+        Aviso("kt772 %s: %s", argumentos.c_str(), saida.substr(i, fim - i).c_str());
+        i = fim + 1;
+    }
+    return saida;
+}
+
+bool TemLinha(const std::string& texto, const std::string& inicio, const std::string& resto)
+{
+    std::size_t i = 0;
+    while (i < texto.size()) {
+        std::size_t fim = texto.find('\n', i);
+        if (fim == std::string::npos) fim = texto.size();
+        const std::string linha = texto.substr(i, fim - i);
+        if (linha.rfind(inicio, 0) == 0 && linha.find(resto) != std::string::npos) return true;
+        i = fim + 1;
+    }
+    return false;
+}
+
+void Portas()
+{
+    Caso c("kt772 ports: the 16550 with its driver, the FTDI adapter with its ids and serial number, "
+           "no ttyS without a UART");
+    int estado = 0;
+    const std::string t = Ferramenta("ports", estado);
+    c.confere(estado == 0, "status %d", estado);
+    c.confere(TemLinha(t, "/dev/ttyS1  driver serial", "\"16550A UART\"  free"), "no 16550 line");
+    c.confere(TemLinha(t, "/dev/ttyUSB0  driver ftdi_sio  usb 0403:6001", "serial \"KT772A01\""),
+              "no FTDI line");
+    c.confere(t.find("/dev/ttyS3") == std::string::npos, "a ttyS without a UART listed");
+    // Held: the lock the library takes, with this process's pid.
+    if (c.confere(VEL_AbreSerial(Config(Uart, "9600,n,8,1").c_str()) == 1, "VEL_AbreSerial failed")) {
+        const std::string j = Ferramenta("ports --json", estado);
+        const std::string dono = "\"held\": true, \"holder_pid\": " + std::to_string(getpid());
+        c.confere(TemLinha(j, " {\"name\": \"/dev/ttyS1\"", dono), "ttyS1 not held by this process");
+        c.confere(VEL_FechaSerial() == 1, "VEL_FechaSerial failed");
+    }
+}
+
+// A second FTDI adapter, whose printer serves 19200 Bd only, and a 16550 with
+// nothing behind it (/dev/ttyS2): found on the first, not on the second.
+void Deteccao()
+{
+    Caso c("kt772 detect: the printer on an FTDI adapter at 19200 Bd, none on a UART with nothing behind it");
+    PedeAoHospedeiro("plug-second");
+    if (!c.confere(EsperaNo("/dev/ttyUSB1", true, 20), "the second adapter did not come")) return;
+    int estado = 0;
+    const double inicio = AgoraS();
+    const std::string t = Ferramenta("detect /dev/ttyUSB1 /dev/ttyS2", estado);
+    Aviso("kt772 detect took %.1f s", AgoraS() - inicio);
+    c.confere(estado == 0, "status %d", estado);
+    c.confere(TemLinha(t, "/dev/ttyUSB1: printer at 19200 Bd", "settings \"/dev/ttyUSB1:19200,n,8,1\"  firmware 1.20"),
+              "not found at 19200");
+    c.confere(TemLinha(t, "/dev/ttyS2: no printer answered", ""), "ttyS2 not probed in vain");
+}
+
 } // namespace
 
 // Without arguments every case, with nothing switched on; with "rastro" and
@@ -627,6 +727,9 @@ int main(int argc, char** argv)
             AberturaExclusiva(*d);
         }
         AdaptadorRetirado(Ftdi, '2', nullptr);
+        RestosAntesDaAbertura(Ftdi);
+        Portas();
+        Deteccao();
     }
     std::printf("%d passed, %d failed\n", Passaram, Falharam);
     return Falharam == 0 ? 0 : 1;
