@@ -2,10 +2,13 @@
 """The live page in a real browser: Debian's chromium, headless, driven through
 its DevTools protocol. Starts kt772-emu --http, runs the demo's receipt through
 the library with the kt772 tool, and reads the page's DOM: the tape, the state,
-the frames; arms 'silence' from the page and sees the library's next command
-time out; and sees a request without the token, or with a foreign Host, refused.
+the frames; lays the page out at 800, 1024, 1280 and 1920 pixels and checks
+its panels' and columns' boxes at each (a screenshot of each too); arms
+'silence' from the page, sees the library's next command time out, the fault
+listed as having acted and the frame it changed marked; and sees a request
+without the token, or with a foreign Host, refused.
 
-    pagina_viva.py BUILD_DIR DEMO_SESSION     (the screenshot goes to BUILD_DIR/web/)
+    pagina_viva.py BUILD_DIR DEMO_SESSION     (the screenshots go to BUILD_DIR/web/)
 """
 import base64
 import http.client
@@ -195,6 +198,64 @@ try:
     confere(vivos == int(doc[3:6]) and len(itens) == 5 and ["cancelado", "REFRIGERANTE"] in itens and ["", "PAO FRANCES"] in itens,
             "the receipt's items, the cancelled one struck out (%s)" % itens)
 
+    # ---- the layout at four widths, with the receipt's table filled ----
+    # Each panel a box of its own (none over another), all inside the window's
+    # width, every column of every table inside its panel and the window, the
+    # tape's 48 columns all shown, and no sideways scrolling of the page.
+    CAIXAS = r"""(() => {
+      const r = (e) => { const b = e.getBoundingClientRect();
+        return {x: b.left, y: b.top + scrollY, d: b.right, b: b.bottom + scrollY, w: b.width, h: b.height}; };
+      const paineis = Object.fromEntries(['papel', 'painel', 'linha'].map(id => [id, r(document.getElementById(id))]));
+      const colunas = [];
+      for (const t of document.querySelectorAll('table')) {
+        const painel = r(t.closest('section'));
+        for (const th of t.tHead.rows[0].cells) colunas.push([t.id, th.textContent, r(th), painel]);
+      }
+      const pre = document.querySelector('#bobina pre');
+      return {largura: document.documentElement.clientWidth, rolagem: document.documentElement.scrollWidth,
+              paineis, colunas, fita: pre ? [pre.scrollWidth, pre.clientWidth, r(pre), r(document.getElementById('bobina'))] : null};
+    })()"""
+
+    def sobrepoe(a, b):
+        return min(a["d"], b["d"]) - max(a["x"], b["x"]) > 0.5 and min(a["b"], b["b"]) - max(a["y"], b["y"]) > 0.5
+
+    for largura in (800, 1024, 1280, 1920):
+        nav.pagina("Emulation.setDeviceMetricsOverride", width=largura, height=900, deviceScaleFactor=1, mobile=False)
+        espera(lambda: dom("document.documentElement.clientWidth") <= largura, 5)
+        time.sleep(0.2)
+        c = dom(CAIXAS)
+        p = c["paineis"]
+        nomes = list(p)
+        cobertos = [(a, b) for i, a in enumerate(nomes) for b in nomes[i + 1:] if sobrepoe(p[a], p[b])]
+        confere(not cobertos, "%d px: no panel lies over another (%s)" % (largura, cobertos or
+                {k: (round(v["x"]), round(v["y"]), round(v["w"]), round(v["h"])) for k, v in p.items()}))
+        fora = [k for k, v in p.items() if v["x"] < -0.5 or v["d"] > c["largura"] + 0.5 or v["w"] < 200]
+        confere(not fora and c["rolagem"] <= c["largura"],
+                "%d px: every panel inside the window, no sideways scrolling (%s, %d of %d)"
+                % (largura, fora, c["rolagem"], c["largura"]))
+        cortadas = ["%s/%s" % (t, n) for t, n, b, painel in c["colunas"]
+                    if b["w"] < 1 or b["x"] < painel["x"] - 0.5 or b["d"] > painel["d"] + 0.5 or b["d"] > c["largura"]]
+        confere(c["colunas"] and not cortadas, "%d px: every column of %d tables shown whole (%s)"
+                % (largura, len({t for t, *_ in c["colunas"]}), cortadas or "Total included"))
+        rolagem, visivel, pre, caixa = c["fita"]
+        confere(rolagem <= visivel + 1 and pre["d"] <= caixa["d"] + 0.5 and caixa["d"] <= c["largura"],
+                "%d px: the tape's 48 columns are all shown (%d of %d)" % (largura, visivel, rolagem))
+        if largura < 900:
+            confere(p["papel"]["b"] <= p["painel"]["y"] and p["painel"]["b"] <= p["linha"]["y"],
+                    "%d px: the panels are stacked, the tape first" % largura)
+        elif largura < 1500:
+            confere(p["painel"]["b"] <= p["linha"]["y"] and p["papel"]["d"] <= p["painel"]["x"],
+                    "%d px: the tape beside the state, the faults under the state" % largura)
+        else:
+            confere(p["papel"]["d"] <= p["painel"]["x"] and p["painel"]["d"] <= p["linha"]["x"],
+                    "%d px: three columns side by side" % largura)
+        os.makedirs(os.path.join(construcao, "web"), exist_ok=True)
+        imagem = os.path.join(construcao, "web", "pagina-viva-%d.png" % largura)
+        dados = nav.pagina("Page.captureScreenshot", format="png", captureBeyondViewport=True)["data"]
+        open(imagem, "wb").write(base64.b64decode(dados))
+        confere(os.path.getsize(imagem) > 10000, "%d px: a screenshot: %s" % (largura, imagem))
+    nav.pagina("Emulation.clearDeviceMetricsOverride")
+
     lote(metades[1], "close and X reading")
     fita = espera(lambda: (lambda t: t if "LEITURA X" in t else None)(
         dom("document.getElementById('bobina').innerText")), 15) or ""
@@ -247,6 +308,13 @@ try:
         confere(nome in quadros, "the frame list shows %s" % nome)
     campos = dom("document.getElementById('quadros').innerText")
     confere(re.search(r"descricao +'PAO FRANCES *'", campos), "a frame's fields are shown as the trace shows them")
+    tempos = dom("Array.from(document.querySelectorAll('#quadros li .tempo')).map(t => t.textContent.trim())")
+    confere(tempos and all(re.fullmatch(r"\d+\.\d{3} s", t) for t in tempos) and
+            "seconds since kt772-emu started" in texto("legenda-tempo"),
+            "every frame's time is labelled: seconds since the start (%s...)" % tempos[:2])
+    numeros = dom("Array.from(document.querySelectorAll('#quadros li.quadro')).map(l => +l.dataset.n)")
+    confere(numeros and numeros == list(range(numeros[0], numeros[0] + len(numeros))),
+            "the frames are numbered in order (%s...)" % numeros[:3])
 
     os.makedirs(os.path.join(construcao, "web"), exist_ok=True)
     imagem = os.path.join(construcao, "web", "pagina-viva.png")
@@ -272,6 +340,22 @@ try:
     confere(r.returncode == 0, "the command after it is answered")
     ultimo = dom("Array.from(document.querySelectorAll('#quadros .quadro')).slice(-2)[0].textContent")
     confere("no reply" in ultimo, "the frame list shows the silenced frame without reply")
+    # It stays listed as having acted, naming the frame it changed, and that
+    # frame, and no other, is marked in the list.
+    agiu = espera(lambda: dom("Array.from(document.querySelectorAll('#disparadas li[data-id]'))"
+                              ".map(l => [l.textContent, l.dataset.quadros])"), 5) or []
+    silenciado = dom("Array.from(document.querySelectorAll('#quadros .quadro')).slice(-2)[0].dataset.n")
+    marcados = dom("Array.from(document.querySelectorAll('#quadros li.alterado')).map(l => l.dataset.n)")
+    confere(len(agiu) == 1 and agiu[0][0].startswith("silence") and "acted 1 time" in agiu[0][0] and
+            agiu[0][1] == silenciado and ("#" + silenciado) in agiu[0][0],
+            "the used-up fault is listed as having acted on frame #%s (%s)" % (silenciado, agiu))
+    confere(marcados == [silenciado] and "changed by silence" in dom(
+        "document.getElementById('quadro-%s').textContent" % silenciado),
+        "the frame it changed, and only that one, is marked in the frames list (%s)" % marcados)
+    dom("document.getElementById('quadro-%s').scrollIntoView()" % silenciado)
+    imagem = os.path.join(construcao, "web", "pagina-viva-falha.png")
+    open(imagem, "wb").write(base64.b64decode(nav.pagina("Page.captureScreenshot", format="png")["data"]))
+    confere(os.path.getsize(imagem) > 10000, "a screenshot of the fault that acted: " + imagem)
 
     # Armed until disarmed for a named command, then removed from the page.
     dom("document.getElementById('falha-alvo').value = 'comando'")

@@ -101,6 +101,7 @@ bool PlanoFalhas::vale(Falha& f, const char* comando)
 std::vector<Acao> PlanoFalhas::aplica(const char* comando, const std::vector<Rajada>& rajadas)
 {
     std::vector<Acao> acoes;
+    disparadas_.clear();
     for (const Rajada& r : rajadas) acoes.push_back({r.atraso, r.bytes, false});
     if (acoes.empty()) return acoes;
     // Order: what the reply holds, then how it is cut, then when it starts, then the hang-up.
@@ -109,6 +110,7 @@ std::vector<Acao> PlanoFalhas::aplica(const char* comando, const std::vector<Raj
     bool lixo = false;
     for (Falha& f : falhas_) {
         if (f.tipo == TipoFalha::Espontaneo || !vale(f, comando)) continue;
+        disparadas_.push_back(f.id);
         switch (f.tipo) {
         case TipoFalha::Silencio: silencio = true; break;
         case TipoFalha::Atraso: atraso += f.valor; break;

@@ -63,6 +63,8 @@ public:
 
     // What to send for a reply to comando (nullptr: bytes outside frames).
     std::vector<Acao> aplica(const char* comando, const std::vector<Rajada>& rajadas);
+    // The faults that acted on the reply of the last aplica(), by id.
+    const std::vector<uint32_t>& disparadas() const { return disparadas_; }
 
     std::optional<uint32_t> intervaloEspontaneo() const;
     static std::vector<uint8_t> BytesEspontaneos();
@@ -71,6 +73,7 @@ private:
     bool vale(Falha& f, const char* comando);
 
     std::vector<Falha> falhas_;
+    std::vector<uint32_t> disparadas_;
     uint32_t semente_ = 12345;
     uint32_t proximoId_ = 1;
 };

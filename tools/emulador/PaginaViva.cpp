@@ -1,5 +1,6 @@
 #include "PaginaViva.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "PaginaVivaJson.h"
@@ -100,14 +101,31 @@ void PaginaViva::inicio(const EstadoImpressora& estado, const PlanoFalhas& falha
     documento_ = estado.documento();
     coo_ = estado.coo();
     canal_.publica("estado", EstadoJson(estado));
-    falhasPublicadas_ = FalhasJson(falhas);
+    falhasPublicadas_ = FalhasJson(falhas, disparadas_);
     canal_.publica("falhas", falhasPublicadas_);
 }
 
 void PaginaViva::quadro(uint64_t agora, const QuadroRecebido& q, const Evento* e, const EstadoImpressora& estado,
                         const PlanoFalhas& falhas, const std::vector<Acao>& acoes)
 {
-    canal_.publica("quadro", QuadroJson(agora, q, e, acoes.size()));
+    // The faults that changed this reply stay listed as having acted, with the
+    // frames they changed (the latest few), after they are used up.
+    constexpr std::size_t QuadrosGuardados = 20;
+    const uint64_t numero = ++quadros_;
+    std::vector<std::string> textos;
+    for (uint32_t id : falhas.disparadas()) {
+        auto f = std::find_if(falhas.falhas().begin(), falhas.falhas().end(), [&](const Falha& x) { return x.id == id; });
+        if (f == falhas.falhas().end()) continue;
+        Falha semVezes = *f;
+        semVezes.vezes = -1;
+        textos.push_back(TextoFalha(semVezes));
+        auto d = std::find_if(disparadas_.begin(), disparadas_.end(), [&](const FalhaDisparada& x) { return x.id == id; });
+        if (d == disparadas_.end()) d = disparadas_.insert(disparadas_.end(), FalhaDisparada{id, textos.back(), 0, {}});
+        ++d->vezes;
+        d->quadros.push_back(numero);
+        if (d->quadros.size() > QuadrosGuardados) d->quadros.erase(d->quadros.begin());
+    }
+    canal_.publica("quadro", QuadroJson(agora, q, e, acoes.size(), numero, textos));
     if (e) {
         // The printer cuts the paper when a document ends (a report opens and
         // ends in one command) and when told to.
@@ -119,7 +137,7 @@ void PaginaViva::quadro(uint64_t agora, const QuadroRecebido& q, const Evento* e
         coo_ = estado.coo();
         canal_.publica("estado", EstadoJson(estado));
     }
-    std::string f = FalhasJson(falhas);
+    std::string f = FalhasJson(falhas, disparadas_);
     if (f != falhasPublicadas_) {
         falhasPublicadas_ = f;
         canal_.publica("falhas", std::move(f));
@@ -149,7 +167,7 @@ bool PaginaViva::pedidos(PlanoFalhas& falhas)
         if (p.remover) falhas.remove(p.id);
         else falhas.adiciona(p.texto, erro);   // the web side checked it already
     }
-    std::string f = FalhasJson(falhas);
+    std::string f = FalhasJson(falhas, disparadas_);
     if (f != falhasPublicadas_) {
         falhasPublicadas_ = f;
         canal_.publica("falhas", std::move(f));

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Observador.h"
+#include "PaginaVivaJson.h"
 
 namespace kt772emu {
 
@@ -99,6 +100,9 @@ private:
     Documento documento_ = Documento::Nenhum;
     int coo_ = 0;
     std::string falhasPublicadas_;
+    // Frames seen, and the faults that acted on them, for the page to mark.
+    uint64_t quadros_ = 0;
+    std::vector<FalhaDisparada> disparadas_;
 };
 
 } // namespace kt772emu

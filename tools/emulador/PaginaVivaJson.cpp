@@ -211,10 +211,12 @@ std::string EstadoJson(const EstadoImpressora& e)
     });
 }
 
-std::string QuadroJson(uint64_t instante, const QuadroRecebido& q, const Evento* e, std::size_t rajadas)
+std::string QuadroJson(uint64_t instante, const QuadroRecebido& q, const Evento* e, std::size_t rajadas,
+                       uint64_t numero, const std::vector<std::string>& falhas)
 {
     return Json([&](Objeto& o) {
     o.numero("t", int64_t(instante));
+    o.numero("n", int64_t(numero));
     o.texto("nome", q.comando ? q.comando->nome() : "?");
     o.booleano("tabela", q.tabela);
     o.numero("bytes", int64_t(q.bytes.size()));
@@ -233,6 +235,8 @@ std::string QuadroJson(uint64_t instante, const QuadroRecebido& q, const Evento*
     o.numero("ruido", int64_t(q.ruido));
     o.texto("recusa", e && !e->aceito() ? std::string(TextoRecusa(e->recusa)) : std::string());
     o.numero("rajadas", int64_t(rajadas));
+    Objeto f(o.chave("falhas"), '[');
+    for (const std::string& t : falhas) f.item() += JsonTexto(t);
     });
 }
 
@@ -258,9 +262,20 @@ std::string NotaJson(uint64_t instante, const std::string& texto)
     });
 }
 
-std::string FalhasJson(const PlanoFalhas& plano)
+std::string FalhasJson(const PlanoFalhas& plano, const std::vector<FalhaDisparada>& disparadas)
 {
     return Json([&](Objeto& o) {
+    {
+        Objeto d(o.chave("disparadas"), '[');
+        for (const FalhaDisparada& f : disparadas) {
+            Objeto it(d.item());
+            it.numero("id", f.id);
+            it.texto("texto", f.texto);
+            it.numero("vezes", int64_t(f.vezes));
+            Objeto q(it.chave("quadros"), '[');
+            for (uint64_t n : f.quadros) q.item() += std::to_string(n);
+        }
+    }
     {
         Objeto a(o.chave("armadas"), '[');
         for (const Falha& f : plano.falhas()) {

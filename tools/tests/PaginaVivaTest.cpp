@@ -285,7 +285,41 @@ TEST_F(LivePageSession, FaultArmedFromThePageActsFromTheNextFrameAndGoesWhenUsed
     ASSERT_EQ(plano.falhas().size(), 2u);
     pagina.pede({true, {}, plano.falhas().back().id});
     EXPECT_EQ(Envia(Q(0xEC)).substr(0, 1), "\x06");
-    EXPECT_NE(Dados(Novas(), "falhas").at(0).find("\"armadas\":[]"), std::string::npos);
+    // The last list published (the garbled replies published theirs, as acted, before).
+    EXPECT_NE(Dados(Novas(), "falhas").back().find("\"armadas\":[]"), std::string::npos);
+}
+
+TEST_F(LivePageSession, FaultThatActedStaysListedWithTheFramesItChanged)
+{
+    pagina.pede({false, "silence#1", 0});
+    Envia(Q(0xEC));                     // frame 1: silenced, the fault used up
+    Envia(Q(0xC8));                     // frame 2: answered
+    pagina.pede({false, "garbage@LeIdent", 0});
+    Envia(Q(0xEC));                     // frames 3 and 4: garbled
+    Envia(Q(0xEC));
+    Envia(Q(0xC8));                     // frame 5: not LeIdent, answered
+    const std::vector<MensagemPtr> m = Novas();
+
+    const std::vector<std::string> quadros = Dados(m, "quadro");
+    ASSERT_EQ(quadros.size(), 5u);
+    const char* marcas[] = {"\"falhas\":[\"silence\"]", "\"falhas\":[]", "\"falhas\":[\"garbage@LeIdent\"]",
+                            "\"falhas\":[\"garbage@LeIdent\"]", "\"falhas\":[]"};
+    for (std::size_t i = 0; i < quadros.size(); ++i) {
+        EXPECT_NE(quadros[i].find("\"n\":" + std::to_string(i + 1) + ","), std::string::npos) << quadros[i];
+        EXPECT_NE(quadros[i].find(marcas[i]), std::string::npos) << quadros[i];
+    }
+    // The used-up fault is no longer armed but is still listed as having acted.
+    const std::string ultima = Dados(m, "falhas").back();
+    EXPECT_NE(ultima.find("\"disparadas\":[{\"id\":1,\"texto\":\"silence\",\"vezes\":1,\"quadros\":[1]},"
+                          "{\"id\":2,\"texto\":\"garbage@LeIdent\",\"vezes\":2,\"quadros\":[3,4]}]"),
+              std::string::npos) << ultima;
+    EXPECT_EQ(ultima.find("\"texto\":\"silence#"), std::string::npos) << ultima;
+    // Removed, it stays among those that acted.
+    pagina.pede({true, {}, 2});
+    Envia(Q(0xC8));
+    const std::string removida = Dados(Novas(), "falhas").at(0);
+    EXPECT_NE(removida.find("\"armadas\":[]"), std::string::npos) << removida;
+    EXPECT_NE(removida.find("\"texto\":\"garbage@LeIdent\",\"vezes\":2"), std::string::npos) << removida;
 }
 
 TEST_F(LivePageSession, UnsolicitedBytesArmedFromThePageStartAndStop)

@@ -93,7 +93,7 @@ function mostraEstado(e) {
     if (i.cancelado) tr.className = "cancelado";
     celula(tr, String(i.numero).padStart(3, "0"));
     celula(tr, i.codigo);
-    celula(tr, i.descricao);
+    celula(tr, i.descricao, "livre");
     celula(tr, (i.quantidade / 1000).toFixed(3).replace(".", ",") + " " + i.unidade, "num");
     celula(tr, i.aliquota);
     celula(tr, dinheiro(i.total), "num");
@@ -127,13 +127,18 @@ function mostraEstado(e) {
   });
   preencheTabela("proprietarios", mf.proprietarios, (tr, p) => {
     celula(tr, data(p.data));
-    celula(tr, p.texto1 + (p.texto2 ? " / " + p.texto2 : ""));
+    celula(tr, p.texto1 + (p.texto2 ? " / " + p.texto2 : ""), "livre");
   });
 }
 
 // ---- frames and replies ----
+// The time of a line: seconds since kt772-emu started (the legend says so).
 function instante(t) {
-  return "[" + (t / 1000).toFixed(3).padStart(10) + "] ";
+  const s = document.createElement("span");
+  s.className = "tempo";
+  s.textContent = (t / 1000).toFixed(3).padStart(9) + " s  ";
+  s.title = "seconds since kt772-emu started";
+  return s;
 }
 
 function detalhe(li, hexa, texto) {
@@ -154,9 +159,24 @@ function linha(tipo, m) {
     const nome = document.createElement("span");
     nome.className = "nome";
     nome.textContent = m.nome + (m.tabela ? " table" : "");
-    cab.append(instante(m.t) + "-> ", nome, " (" + m.bytes + " bytes)" +
+    if (m.n) {
+      li.id = "quadro-" + m.n;
+      li.dataset.n = m.n;
+    }
+    cab.append(instante(m.t), (m.n ? "#" + m.n + " " : "") + "-> ", nome, " (" + m.bytes + " bytes)" +
                (m.rajadas === 0 ? ", no reply" : ""));
     li.appendChild(cab);
+    if (m.falhas && m.falhas.length) {
+      // The reply as the fault made it, not as the printer gave it.
+      li.classList.add("alterado");
+      const c = document.createElement("div");
+      c.className = "campos falhado";
+      const marca = document.createElement("span");
+      marca.className = "marca";
+      marca.textContent = "fault";
+      c.append(marca, " reply changed by " + m.falhas.join(", "));
+      li.appendChild(c);
+    }
     for (const [campo, valor] of m.campos) {
       const c = document.createElement("div");
       c.className = "campos";
@@ -172,7 +192,7 @@ function linha(tipo, m) {
     }
     detalhe(li, m.hexa, m.texto);
   } else if (tipo === "envio") {
-    cab.textContent = instante(m.t) + "<- " + m.bytes + " bytes" + (m.nota ? ", " + m.nota : "");
+    cab.append(instante(m.t), "<- " + m.bytes + " bytes" + (m.nota ? ", " + m.nota : ""));
     li.appendChild(cab);
     const c = document.createElement("div");
     c.className = "campos";
@@ -180,7 +200,7 @@ function linha(tipo, m) {
     li.appendChild(c);
     detalhe(li, m.hexa, m.texto);
   } else {
-    cab.textContent = instante(m.t) + "-- " + m.texto;
+    cab.append(instante(m.t), "-- " + m.texto);
     li.appendChild(cab);
   }
   return li;
@@ -230,6 +250,29 @@ function mostraFalhas(f) {
     li.className = "nenhuma";
     li.textContent = "no fault armed";
     lista.appendChild(li);
+  }
+  // Faults that acted stay listed, used up or not, with the frames they changed.
+  const agiram = $("disparadas");
+  agiram.replaceChildren();
+  for (const d of f.disparadas || []) {
+    const li = document.createElement("li");
+    li.dataset.id = d.id;
+    li.dataset.quadros = d.quadros.join(" ");
+    li.append(d.texto + " — acted " + d.vezes + " time" + (d.vezes === 1 ? "" : "s") + ", on frame" +
+              (d.quadros.length === 1 ? "" : "s"));
+    for (const n of d.quadros) {
+      const a = document.createElement("a");
+      a.href = "#quadro-" + n;
+      a.textContent = "#" + n;
+      li.appendChild(a);
+    }
+    agiram.appendChild(li);
+  }
+  if (!(f.disparadas || []).length) {
+    const li = document.createElement("li");
+    li.className = "nenhuma";
+    li.textContent = "none yet";
+    agiram.appendChild(li);
   }
 }
 
