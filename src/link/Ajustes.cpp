@@ -82,34 +82,44 @@ Ajustes MontaAjustes(const FontesAjustes& fontes)
         a.ignorados.push_back(std::string(NomeArquivoAjustes) + ":" + std::to_string(e.linha) + ": " + motivo);
     };
 
+    const auto linha = [](const EntradaIni& e) { return std::string(NomeArquivoAjustes) + ":" + std::to_string(e.linha); };
+
     std::string valor;
     if (ambiente("KT772_RASTRO", valor)) {
         a.arquivoRastro = valor;
+        a.origens["arquivo"] = "KT772_RASTRO";
     } else if (const EntradaIni* e = ini.procura("rastro", "arquivo"); e != nullptr && !e->valor.empty()) {
         a.arquivoRastro = CaminhoAbsoluto(e->valor) ? e->valor : fontes.pastaIni + e->valor;
+        a.origens["arquivo"] = linha(*e);
     }
 
     bool maximoDefinido = false;
     if (ambiente("KT772_RASTRO_MAXIMO", valor)) {
         maximoDefinido = LeTamanho(valor, a.maximoRastro);
         if (!maximoDefinido) a.ignorados.push_back("KT772_RASTRO_MAXIMO: not a number of bytes");
+        else a.origens["maximo"] = "KT772_RASTRO_MAXIMO";
     }
     if (!maximoDefinido) {
-        if (const EntradaIni* e = ini.procura("rastro", "maximo"); e != nullptr && !LeTamanho(e->valor, a.maximoRastro)) {
-            ignora(*e, "maximo is not a number of bytes");
+        if (const EntradaIni* e = ini.procura("rastro", "maximo"); e != nullptr) {
+            if (!LeTamanho(e->valor, a.maximoRastro)) ignora(*e, "maximo is not a number of bytes");
+            else a.origens["maximo"] = linha(*e);
         }
     }
 
     for (unsigned n = 1; n <= 256; ++n) {
         const std::string variavel = "KT772_COM" + std::to_string(n);
-        if (ambiente(variavel.c_str(), valor)) a.portas[n] = valor;
+        if (ambiente(variavel.c_str(), valor)) {
+            a.portas[n] = valor;
+            a.origens["COM" + std::to_string(n)] = variavel;
+        }
     }
     for (const EntradaIni& e : ini.entradas) {
         if (IguaisSemCaixa(e.secao, "portas")) {
             const unsigned n = NumeroCom(e.chave);
             if (n == 0) ignora(e, "not a port name COM1 to COM256");
             else if (e.valor.empty()) ignora(e, "no device for the port");
-            else a.portas.emplace(n, e.valor);  // the variable, or an earlier line, wins
+            else if (a.portas.emplace(n, e.valor).second) a.origens["COM" + std::to_string(n)] = linha(e);
+            // else the variable, or an earlier line, wins
         } else if (IguaisSemCaixa(e.secao, "rastro")) {
             if (!IguaisSemCaixa(e.chave, "arquivo") && !IguaisSemCaixa(e.chave, "maximo")) ignora(e, "unknown key");
         } else {
@@ -117,6 +127,15 @@ Ajustes MontaAjustes(const FontesAjustes& fontes)
         }
     }
     return a;
+}
+
+FontesAjustes FontesDaBiblioteca(std::string pastaIni)
+{
+    FontesAjustes f;
+    f.ambiente = VariavelAmbiente;
+    f.pastaIni = std::move(pastaIni);
+    f.leArquivo = LeArquivoTexto;
+    return f;
 }
 
 const Ajustes& AjustesEmVigor()
@@ -127,11 +146,7 @@ const Ajustes& AjustesEmVigor()
         // without heap there are none.
         GuardaErroSistema guarda;
         try {
-            FontesAjustes f;
-            f.ambiente = VariavelAmbiente;
-            f.pastaIni = PastaDaBiblioteca();
-            f.leArquivo = LeArquivoTexto;
-            AjustesLidos = new Ajustes(MontaAjustes(f));
+            AjustesLidos = new Ajustes(MontaAjustes(FontesDaBiblioteca(PastaDaBiblioteca())));
         } catch (...) {
             static const Ajustes nenhum;
             return nenhum;

@@ -36,6 +36,9 @@ struct Ajustes {
     std::string arquivoRecusado;               // the settings file found but not read...
     std::string motivoRecusa;                  // ...and why: "refused: symbolic link", ...
     std::vector<std::string> ignorados;        // "KT772_32.ini:4: not a key=value line"
+    // Where each setting in force came from, by key ("arquivo", "maximo",
+    // "COM3"): "KT772_RASTRO", "KT772_32.ini:2". A key without one has its default.
+    std::map<std::string, std::string> origens;
 
     // The device mapped to COMn, or nullptr.
     const std::string* porta(unsigned n) const;
@@ -52,6 +55,11 @@ struct FontesAjustes {
 };
 
 Ajustes MontaAjustes(const FontesAjustes& fontes);
+
+// The library's own sources with the settings file looked for in pastaIni:
+// the process's environment and the file as the library reads it. kt772
+// config reads the settings through them as the loaded library does.
+FontesAjustes FontesDaBiblioteca(std::string pastaIni);
 
 // The settings in force, read at the first call.
 const Ajustes& AjustesEmVigor();

@@ -1,10 +1,12 @@
 // The command-line tool against the virtual printer: what it prints and its exit status.
 #include <cstdio>
+#include <filesystem>
 #include <poll.h>
 
 #include "Emulador.h"
 
 using namespace kt772e2e;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -99,6 +101,41 @@ TEST_F(Tool, SummaryMapAsATable)
     EXPECT_NE(s.texto.find("record of 690 bytes"), std::string::npos) << s.texto;
     EXPECT_NE(s.texto.find("header line 1            PADARIA PÃO DOURADO"), std::string::npos) << s.texto;
     EXPECT_NE(s.texto.find("sum of the totals below  000000000000,00"), std::string::npos) << s.texto;
+}
+
+// kt772 config reads the settings beside the library it loads, as that library
+// does, and says where each came from and whether the trace can be written.
+TEST(ToolWithoutPort, ConfigShowsTheSettingsTheirSourcesAndTheTrace)
+{
+    const fs::path pasta = fs::temp_directory_path() / ("kt772config." + std::to_string(getpid()));
+    fs::remove_all(pasta);
+    fs::create_directories(pasta);
+    fs::create_symlink(fs::absolute(KT772_BIBLIOTECA), pasta / "libKT772_32.so");
+    std::ofstream(pasta / "KT772_32.ini") << "[rastro]\narquivo=sub/rastro.txt\n[portas]\nCOM3=/dev/ttyUSB7\nnot a pair\n";
+    const std::string comando = "KT772_COM4=/dev/x " + std::string(KT772_FERRAMENTA) + " --library " +
+                                (pasta / "libKT772_32.so").string() + " config 2>&1";
+
+    const Saida semPasta = ExecutaComando(comando);
+    EXPECT_EQ(semPasta.status, 1) << semPasta.texto;
+    EXPECT_NE(semPasta.texto.find("settings file   " + (pasta / "KT772_32.ini").string() + "\n"), std::string::npos)
+        << semPasta.texto;
+    EXPECT_NE(semPasta.texto.find("trace           " + (pasta / "sub/rastro.txt").string() + "  from KT772_32.ini:2\n"
+                                  "                cannot be written: cannot be created in " + (pasta / "sub").string()),
+              std::string::npos)
+        << semPasta.texto;
+    EXPECT_NE(semPasta.texto.find("  COM3    = /dev/ttyUSB7  from KT772_32.ini:4\n  COM4    = /dev/x  from KT772_COM4\n"),
+              std::string::npos)
+        << semPasta.texto;
+    EXPECT_NE(semPasta.texto.find("skipped         KT772_32.ini:5: not a key=value line\n"), std::string::npos)
+        << semPasta.texto;
+
+    fs::create_directories(pasta / "sub");
+    const Saida comPasta = ExecutaComando(comando);
+    EXPECT_EQ(comPasta.status, 0) << comPasta.texto;
+    EXPECT_NE(comPasta.texto.find("can be written by this user\n"), std::string::npos) << comPasta.texto;
+    // Nothing is created by looking.
+    EXPECT_FALSE(fs::exists(pasta / "sub/rastro.txt"));
+    fs::remove_all(pasta);
 }
 
 TEST(ToolWithoutPort, ListAndErrors)

@@ -103,7 +103,7 @@ def eh_exemplo(lingua, corpo):
         return "Main(" in texto
     if lingua in ("vb", "vba", "vb6"):
         return True
-    return any(re.match(r"^(build/tools/)?kt772(-emu)?(\.exe)?(\s|$)", l.strip()) for l in corpo)
+    return any(re.match(r"^(\$\s+)?(build/tools/)?kt772(-emu)?(\.exe)?(\s|$)", l.strip()) for l in corpo)
 
 
 def verifica_marcas(raiz):

@@ -172,6 +172,23 @@ TEST(Settings, EachVariableWinsOverTheFileForItsKeyOnly)
     EXPECT_EQ(*a.porta(4), "/dev/file4");
 }
 
+// kt772 config names the source of each setting in force.
+TEST(Settings, EachSettingNamesWhereItCameFrom)
+{
+    const Ajustes a = Fontes{{{"KT772_RASTRO", "/env/t"}, {"KT772_COM3", "/dev/env3"}},
+                             "[rastro]\narquivo=/file/t\nmaximo=5000\n[portas]\nCOM3=/dev/file3\nCOM4=/dev/file4\n"
+                             "COM4=/dev/other\n"}
+                          .monta();
+    EXPECT_EQ(a.origens, (std::map<std::string, std::string>{{"arquivo", "KT772_RASTRO"},
+                                                             {"maximo", "KT772_32.ini:3"},
+                                                             {"COM3", "KT772_COM3"},
+                                                             {"COM4", "KT772_32.ini:6"}}));
+    // A default has none; nor has a value that was skipped, which leaves the default.
+    EXPECT_TRUE(Fontes{}.monta().origens.empty());
+    EXPECT_TRUE(Monta({{"KT772_RASTRO_MAXIMO", "x"}}, "[rastro]\nmaximo=0\n").origens.empty());
+    EXPECT_EQ(Monta({{"KT772_RASTRO_MAXIMO", "x"}}, "[rastro]\nmaximo=7\n").origens.at("maximo"), "KT772_32.ini:2");
+}
+
 TEST(Settings, VariablesAloneWithoutAFile)
 {
     const Ajustes a = Fontes{{{"KT772_RASTRO", "t.txt"}, {"KT772_RASTRO_MAXIMO", "4096"}, {"KT772_COM1", "/dev/pts/7"},

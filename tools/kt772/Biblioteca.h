@@ -22,6 +22,10 @@ public:
     const std::string& erro() const { return erro_; }
     // The address of an export, nullptr when the library has none of that name.
     void* simbolo(const std::string& nome) const;
+    // The folder the loaded library lies in, with its trailing separator, as
+    // the library finds it itself (its settings file is looked for there);
+    // empty when the system cannot tell.
+    std::string pasta() const;
 
 private:
     void* alca_ = nullptr;
@@ -42,5 +46,8 @@ std::string TextoErroSistema(int erro);
 bool PortaOcupada(int erro);
 // The reason a driver refuses line settings (a rate it cannot make).
 bool VelocidadeRecusada(int erro);
+// Whether the user may append to the file caminho, or create it: false with
+// the system's reason. Nothing is created.
+bool PodeGravar(const std::string& caminho, std::string& motivo);
 
 } // namespace kt772cli

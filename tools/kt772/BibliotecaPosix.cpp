@@ -2,6 +2,8 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Biblioteca.h"
 
@@ -30,6 +32,17 @@ void* Biblioteca::simbolo(const std::string& nome) const
     return alca_ ? dlsym(alca_, nome.c_str()) : nullptr;
 }
 
+std::string Biblioteca::pasta() const
+{
+    // As the library's own: the object that holds one of its functions.
+    Dl_info info {};
+    void* s = simbolo("VEL_Status");
+    if (!s || dladdr(s, &info) == 0 || !info.dli_fname) return {};
+    const std::string c = info.dli_fname;
+    const auto barra = c.rfind('/');
+    return barra == std::string::npos ? "./" : c.substr(0, barra + 1);
+}
+
 std::vector<std::string> NomesPadraoBiblioteca() { return {"libKT772_32.so.1"}; }
 
 bool ExecutaDe(const char* pasta)
@@ -45,5 +58,21 @@ int ErroSistema() { return errno; }
 std::string TextoErroSistema(int erro) { return std::strerror(erro); }
 bool PortaOcupada(int erro) { return erro == EBUSY; }
 bool VelocidadeRecusada(int erro) { return erro == EINVAL; }
+
+bool PodeGravar(const std::string& caminho, std::string& motivo)
+{
+    struct stat s {};
+    if (stat(caminho.c_str(), &s) == 0) {
+        if (S_ISDIR(s.st_mode)) return motivo = "it is a folder", false;
+        if (access(caminho.c_str(), W_OK) != 0) return motivo = std::strerror(errno), false;
+        return true;
+    }
+    if (errno != ENOENT) return motivo = std::strerror(errno), false;
+    const auto barra = caminho.rfind('/');
+    const std::string pasta = barra == std::string::npos ? "." : barra == 0 ? "/" : caminho.substr(0, barra);
+    if (access(pasta.c_str(), W_OK | X_OK) != 0)
+        return motivo = "cannot be created in " + pasta + ": " + std::strerror(errno), false;
+    return true;
+}
 
 } // namespace kt772cli

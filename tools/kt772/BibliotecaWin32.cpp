@@ -39,6 +39,18 @@ void* Biblioteca::simbolo(const std::string& nome) const
     return reinterpret_cast<void*>(GetProcAddress(Modulo(alca_), nome.c_str()));
 }
 
+std::string Biblioteca::pasta() const
+{
+    // The library's own folder as it finds it (GetModuleFileNameA of its module).
+    if (!alca_) return {};
+    char caminho[MAX_PATH + 1] = {};
+    const DWORD n = GetModuleFileNameA(Modulo(alca_), caminho, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return {};
+    const std::string c(caminho, n);
+    const auto barra = c.find_last_of("\\/");
+    return barra == std::string::npos ? std::string() : c.substr(0, barra + 1);
+}
+
 // The DLL beside the tool first (the full path: the loader's search would
 // look in the system folders before the current one), then the loader's search.
 std::vector<std::string> NomesPadraoBiblioteca()
@@ -73,5 +85,24 @@ std::string TextoErroSistema(int erro)
 // CreateFile of a COM port another process holds fails with access denied.
 bool PortaOcupada(int erro) { return erro == ERROR_ACCESS_DENIED || erro == ERROR_SHARING_VIOLATION; }
 bool VelocidadeRecusada(int erro) { return erro == ERROR_INVALID_PARAMETER || erro == ERROR_BAD_COMMAND; }
+
+bool PodeGravar(const std::string& caminho, std::string& motivo)
+{
+    // Opened to append as it stands, never created; a missing file needs its folder.
+    HANDLE h = CreateFileA(caminho.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+        CloseHandle(h);
+        return true;
+    }
+    const DWORD e = GetLastError();
+    if (e != ERROR_FILE_NOT_FOUND) return motivo = TextoErroSistema(int(e)), false;
+    const auto barra = caminho.find_last_of("\\/");
+    const std::string pasta = barra == std::string::npos ? "." : caminho.substr(0, barra + 1);
+    const DWORD a = GetFileAttributesA(pasta.c_str());
+    if (a == INVALID_FILE_ATTRIBUTES || !(a & FILE_ATTRIBUTE_DIRECTORY))
+        return motivo = "cannot be created in " + pasta + ": " + TextoErroSistema(int(GetLastError())), false;
+    return true;
+}
 
 } // namespace kt772cli

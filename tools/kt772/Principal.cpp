@@ -16,6 +16,7 @@
 #include "Biblioteca.h"
 #include "Chamada.h"
 #include "Deteccao.h"
+#include "Configuracao.h"
 #include "Documentacao.h"
 #include "LinhaComando.h"
 #include "Mapa.h"
@@ -433,7 +434,9 @@ int main(int argc, char** argv)
                  "  kt772 rastro FILE                the library's trace FILE as a readable timeline\n"
                  "  kt772 ports [--json]             every serial port, its driver, USB ids, links and holder\n"
                  "  kt772 detect [PORT...]           the printer's port and rate (identification query only;\n"
-                 "                                   each port takes at most about 36 s); exit 0 found, 1 not\n\n"
+                 "                                   each port takes at most about 36 s); exit 0 found, 1 not\n"
+                 "  kt772 config                     the settings as the library reads them: its settings\n"
+                 "                                   file, each key and its source, the trace, the port map\n\n"
                  "Numbers are decimal. Texts are UTF-8, sent in the printer's code page (--bytes: as\n"
                  "typed); they take \\n, \\r, \\t, \\\\, \\0 and \\xHH, whose byte goes as it is. A NUL\n"
                  "byte goes only in a buffer with a count after it, or as a character.\n"
@@ -493,6 +496,13 @@ int main(int argc, char** argv)
             return Falhou;
         }
         return Detecta(f.biblioteca(), std::vector<std::string>(resto.begin() + 1, resto.end()));
+    }
+    if (resto.size() == 1 && resto[0] == "config") {
+        if (!carregou) {
+            std::fprintf(stderr, "kt772: cannot load the library: %s\n", f.biblioteca().erro().c_str());
+            return Falhou;
+        }
+        return MostraConfiguracao(f.biblioteca());
     }
 
     const bool lote = !arquivo.empty() || resto.empty();

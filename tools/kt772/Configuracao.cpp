@@ -1,0 +1,64 @@
+// kt772 config: the settings as the loaded library reads them, through the
+// library's own reader (src/link/Ajustes.cpp, Ini.cpp, linked in from the
+// static library made of the same objects) with the sources it uses itself:
+// this process's environment and the file beside the loaded library.
+#include "Configuracao.h"
+
+#include <cstdio>
+#include <string>
+
+#include "link/Ajustes.h"
+
+namespace kt772cli {
+namespace {
+
+// "  from KT772_32.ini:3", "  from KT772_RASTRO", or the default's note.
+std::string Origem(const kt772::Ajustes& a, const std::string& chave, const char* padrao)
+{
+    const auto i = a.origens.find(chave);
+    return i == a.origens.end() ? std::string("  (") + padrao + ")" : "  from " + i->second;
+}
+
+} // namespace
+
+int MostraConfiguracao(const Biblioteca& b)
+{
+    const std::string pasta = b.pasta();
+    const kt772::Ajustes a = kt772::MontaAjustes(kt772::FontesDaBiblioteca(pasta));
+    std::printf("library         %s\n", b.caminho().c_str());
+    if (!a.arquivoLido.empty())
+        std::printf("settings file   %s\n", a.arquivoLido.c_str());
+    else if (!pasta.empty())
+        std::printf("settings file   none (no %s%s)\n", pasta.c_str(), kt772::NomeArquivoAjustes);
+    else
+        std::printf("settings file   none (the library's folder cannot be told)\n");
+
+    bool gravavel = true;
+    if (a.arquivoRastro.empty()) {
+        std::printf("trace           off (no KT772_RASTRO, no [rastro] arquivo)\n");
+    } else {
+        std::printf("trace           %s%s\n", a.arquivoRastro.c_str(), Origem(a, "arquivo", "").c_str());
+        // The system's answer for this user (the application's may differ).
+        // Where the library gives its own reason for refusing a trace file
+        // (a link, another owner, open to others), that reason belongs here.
+        std::string motivo;
+        gravavel = PodeGravar(a.arquivoRastro, motivo);
+        if (gravavel) std::printf("                can be written by this user\n");
+        else std::printf("                cannot be written: %s (no trace will come)\n", motivo.c_str());
+    }
+    std::printf("trace maximum   %llu bytes%s\n", static_cast<unsigned long long>(a.maximoRastro),
+                Origem(a, "maximo", "the default").c_str());
+
+    std::printf(a.portas.empty() ? "port map        none\n" : "port map\n");
+    for (const auto& [n, dispositivo] : a.portas) {
+        const std::string com = "COM" + std::to_string(n);
+        std::printf("  %-7s = %s%s\n", com.c_str(), dispositivo.c_str(), Origem(a, com, "").c_str());
+    }
+#ifndef _WIN32
+    std::printf("  any other COMn is /dev/ttyS<n-1>\n");
+#endif
+    for (const std::string& i : a.ignorados) std::printf("skipped         %s\n", i.c_str());
+    return gravavel ? 0 : 1;
+}
+
+} // namespace kt772cli
