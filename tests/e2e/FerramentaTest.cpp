@@ -134,7 +134,16 @@ TEST(ToolWithoutPort, ConfigShowsTheSettingsTheirSourcesAndTheTrace)
     EXPECT_EQ(comPasta.status, 0) << comPasta.texto;
     EXPECT_NE(comPasta.texto.find("can be written by this user\n"), std::string::npos) << comPasta.texto;
     // Nothing is created by looking.
-    EXPECT_FALSE(fs::exists(pasta / "sub/rastro.txt"));
+    ASSERT_FALSE(fs::exists(pasta / "sub/rastro.txt"));
+
+    // A file there is judged as the library judges it: one others may read is refused.
+    std::ofstream(pasta / "sub/rastro.txt") << "";
+    fs::permissions(pasta / "sub/rastro.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const Saida aberto = ExecutaComando(comando);
+    EXPECT_EQ(aberto.status, 1) << aberto.texto;
+    EXPECT_NE(aberto.texto.find("                refused: group or others have access (no trace will come)\n"),
+              std::string::npos)
+        << aberto.texto;
     fs::remove_all(pasta);
 }
 

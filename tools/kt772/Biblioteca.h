@@ -46,8 +46,10 @@ std::string TextoErroSistema(int erro);
 bool PortaOcupada(int erro);
 // The reason a driver refuses line settings (a rate it cannot make).
 bool VelocidadeRecusada(int erro);
-// Whether the user may append to the file caminho, or create it: false with
-// the system's reason. Nothing is created.
+// Whether something is at caminho (a link not followed).
+bool ExisteCaminho(const std::string& caminho);
+// Whether the user may create the file caminho: false with the system's
+// reason. Nothing is created.
 bool PodeGravar(const std::string& caminho, std::string& motivo);
 
 } // namespace kt772cli

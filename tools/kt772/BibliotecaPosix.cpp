@@ -59,6 +59,12 @@ std::string TextoErroSistema(int erro) { return std::strerror(erro); }
 bool PortaOcupada(int erro) { return erro == EBUSY; }
 bool VelocidadeRecusada(int erro) { return erro == EINVAL; }
 
+bool ExisteCaminho(const std::string& caminho)
+{
+    struct stat s {};
+    return lstat(caminho.c_str(), &s) == 0;
+}
+
 bool PodeGravar(const std::string& caminho, std::string& motivo)
 {
     struct stat s {};

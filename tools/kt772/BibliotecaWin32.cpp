@@ -86,6 +86,11 @@ std::string TextoErroSistema(int erro)
 bool PortaOcupada(int erro) { return erro == ERROR_ACCESS_DENIED || erro == ERROR_SHARING_VIOLATION; }
 bool VelocidadeRecusada(int erro) { return erro == ERROR_INVALID_PARAMETER || erro == ERROR_BAD_COMMAND; }
 
+bool ExisteCaminho(const std::string& caminho)
+{
+    return GetFileAttributesA(caminho.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 bool PodeGravar(const std::string& caminho, std::string& motivo)
 {
     // Opened to append as it stands, never created; a missing file needs its folder.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "link/Ajustes.h"
+#include "link/platform/Ambiente.h"
 
 namespace kt772cli {
 namespace {
@@ -28,6 +29,8 @@ int MostraConfiguracao(const Biblioteca& b)
     std::printf("library         %s\n", b.caminho().c_str());
     if (!a.arquivoLido.empty())
         std::printf("settings file   %s\n", a.arquivoLido.c_str());
+    else if (!a.arquivoRecusado.empty())
+        std::printf("settings file   %s %s, not read\n", a.arquivoRecusado.c_str(), a.motivoRecusa.c_str());
     else if (!pasta.empty())
         std::printf("settings file   none (no %s%s)\n", pasta.c_str(), kt772::NomeArquivoAjustes);
     else
@@ -38,13 +41,21 @@ int MostraConfiguracao(const Biblioteca& b)
         std::printf("trace           off (no KT772_RASTRO, no [rastro] arquivo)\n");
     } else {
         std::printf("trace           %s%s\n", a.arquivoRastro.c_str(), Origem(a, "arquivo", "").c_str());
-        // The system's answer for this user (the application's may differ).
-        // Where the library gives its own reason for refusing a trace file
-        // (a link, another owner, open to others), that reason belongs here.
+        // This user's answer (the application's may differ). A file that is
+        // there is opened as the library opens it, which creates nothing and
+        // gives the library's own reason for refusing it (a link, not a
+        // regular file, another's, open to others); a missing one needs its folder.
         std::string motivo;
-        gravavel = PodeGravar(a.arquivoRastro, motivo);
+        if (ExisteCaminho(a.arquivoRastro)) {
+            uint64_t tamanho = 0;
+            const std::intptr_t h = kt772::AbreArquivoPrivado(a.arquivoRastro.c_str(), tamanho, motivo);
+            gravavel = h != -1;
+            if (gravavel) kt772::FechaArquivo(h);
+        } else if (!(gravavel = PodeGravar(a.arquivoRastro, motivo))) {
+            motivo = "cannot be written: " + motivo;
+        }
         if (gravavel) std::printf("                can be written by this user\n");
-        else std::printf("                cannot be written: %s (no trace will come)\n", motivo.c_str());
+        else std::printf("                %s (no trace will come)\n", motivo.c_str());
     }
     std::printf("trace maximum   %llu bytes%s\n", static_cast<unsigned long long>(a.maximoRastro),
                 Origem(a, "maximo", "the default").c_str());
