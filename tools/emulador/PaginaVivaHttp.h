@@ -19,8 +19,10 @@ public:
 
     // Binds and starts serving; false (and why) when it cannot.
     bool inicia(const EnderecoHttp& endereco, std::string& erro);
-    // The page's address, with the token that lets it change things.
+    // The page's address as it listens, with the token that lets it change things.
     std::string endereco() const;
+    // After inicia: on an address other machines may reach, what to warn of; otherwise empty.
+    std::string aviso() const;
     void para();
 
 private:

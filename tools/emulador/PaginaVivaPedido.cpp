@@ -113,7 +113,8 @@ bool IguaisTempoConstante(std::string_view a, std::string_view b)
     return diferenca == 0;
 }
 
-Veredito VerificaPedido(const PedidoHttp& p, int porta, std::string_view token)
+Veredito VerificaPedido(const PedidoHttp& p, int porta, std::string_view token, bool lerComToken,
+                        const std::optional<std::string>& tokenLido)
 {
     if (p.hosts != 1 || !HostAceito(p.host, porta))
         return {403, "refused: the Host header must name this server by its address or as localhost"};
@@ -122,8 +123,11 @@ Veredito VerificaPedido(const PedidoHttp& p, int porta, std::string_view token)
     if (p.sitio && !IguaisSemCaixa(*p.sitio, "same-origin") && !IguaisSemCaixa(*p.sitio, "none"))
         return {403, "refused: a request from another site"};
     const bool le = p.metodo == "GET" || p.metodo == "HEAD";
-    if (!le && (token.empty() || !p.token || !IguaisTempoConstante(*p.token, token)))
+    const auto certo = [&](const std::optional<std::string>& t) { return !token.empty() && t && IguaisTempoConstante(*t, token); };
+    if (!le && !certo(p.token))
         return {403, "refused: a request that changes anything needs the token of the page's address"};
+    if (le && lerComToken && !certo(p.token) && !certo(tokenLido))
+        return {403, "refused: on an address other machines may reach, every request needs the token of the page's address"};
     return {};
 }
 

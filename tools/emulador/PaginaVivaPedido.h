@@ -33,8 +33,11 @@ struct Veredito {
     bool aceito() const { return status == 200; }
 };
 
-// porta: the port served; token: the one printed at start-up.
-Veredito VerificaPedido(const PedidoHttp& p, int porta, std::string_view token);
+// porta: the port served; token: the one printed at start-up. lerComToken:
+// the server is on an address other machines may reach, where a read needs the
+// token too, in X-KT772-Token or as tokenLido (the address's t= or the page's cookie).
+Veredito VerificaPedido(const PedidoHttp& p, int porta, std::string_view token, bool lerComToken = false,
+                        const std::optional<std::string>& tokenLido = std::nullopt);
 
 // A Host header that names this server: an IPv4 or a bracketed IPv6 address,
 // or localhost, with the port served (or none when that port is 80).

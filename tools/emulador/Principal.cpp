@@ -293,6 +293,7 @@ int main(int argc, char** argv)
                  link.empty() ? "" : " as ", link.c_str(),
                  escuta.empty() ? "" : rfc2217 ? " (TCP, RFC 2217)" : " (TCP, raw)");
 #ifdef KT772_PAGINA_VIVA
+    if (!http.empty() && !servidor.aviso().empty()) std::fprintf(stderr, "kt772-emu: %s\n", servidor.aviso().c_str());
     if (!http.empty()) std::fprintf(stderr, "kt772-emu: the live page: %s\n", servidor.endereco().c_str());
 #endif
     Rastro r(rastro ? stderr : nullptr);
