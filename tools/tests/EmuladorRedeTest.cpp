@@ -178,6 +178,33 @@ TEST(EmuladorRede, ARecordingMadeOverTcpReplaysOverTcp)
     std::system(("rm -rf " + pasta).c_str());
 }
 
+#ifdef KT772_EMULADOR_HTTP
+TEST(EmuladorRede, TheLivePageShowsTheClientAndItsSettings)
+{
+    Impressora imp({"--rfc2217", "--http", "127.0.0.1:0"});
+    std::string pagina;
+    for (int i = 0; i < 300 && pagina.empty(); ++i) {
+        const std::string erros = imp.erros();
+        const std::size_t p = erros.find("http://127.0.0.1:");
+        if (p != std::string::npos && erros.find('/', p + 7) != std::string::npos)
+            pagina = erros.substr(p + 7, erros.find('/', p + 7) - p - 7);
+        else std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_FALSE(pagina.empty()) << imp.erros();
+    Cliente eventos(pagina);
+    ASSERT_TRUE(eventos.conectado());
+    const std::string pedido = "GET /eventos HTTP/1.1\r\nHost: " + pagina + "\r\n\r\n";
+    eventos.envia(Bytes(pedido.begin(), pedido.end()));
+    eventos.recebe(300);   // the headers and what the page had
+    Cliente c(imp.endereco());
+    c.envia(B({255, 251, 44, 255, 250, 44, 1, 0, 0, 0x4B, 0, 255, 240}));
+    std::string visto;
+    for (int i = 0; i < 20 && visto.find("baud rate 19200") == std::string::npos; ++i) visto += Texto(eventos.recebe(100));
+    EXPECT_NE(visto.find("client 127.0.0.1:"), std::string::npos) << visto;
+    EXPECT_NE(visto.find("rfc2217: baud rate 19200 acknowledged"), std::string::npos) << visto;
+}
+#endif
+
 TEST(EmuladorRede, BadListenOptionsAreUsageErrors)
 {
     struct Caso {
