@@ -72,6 +72,12 @@ std::vector<std::string> EventosTroca(const std::string& caminho)
     return v;
 }
 
+// A trace that blocks a call would hang the test: the alarm ends it instead.
+struct Vigia {
+    Vigia() { alarm(20); }
+    ~Vigia() { alarm(0); }
+};
+
 // Switches the trace on (or off) as a support technician would, through the
 // variables, and back off afterwards.
 void LigaRastro(const std::string& arquivo, const char* maximo = nullptr)
@@ -330,6 +336,14 @@ TEST_P(TraceWithoutEffect, SameResultsCodesQueueAndPollsWithTheTraceOn)
     const Observado ligado = Roda(arquivo);
     EXPECT_EQ(ligado, desligado);
     EXPECT_GT(Linhas(arquivo).size(), 1u) << "the trace was not on";
+    // Nor does a trace file refused: a FIFO no one reads.
+    const std::string fifo = pasta + "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    {
+        Vigia vigia;
+        EXPECT_EQ(Roda(fifo), desligado);
+    }
+    unlink(fifo.c_str());
     std::remove(arquivo.c_str());
     rmdir(pasta.c_str());
 }
@@ -446,12 +460,6 @@ const CasoArquivoRecusado CasosArquivoRecusado[] = {
          return geteuid() == 0 && Escreve(a, "x\n", 0600) && chown(a.c_str(), 65534, 65534) == 0;
      }, "refused: owned by another user"},
     {"NoSuchFolder", [](const std::string&, const std::string&) { return true; }, nullptr},
-};
-
-// A trace that blocks a call would hang the test: the alarm ends it instead.
-struct Vigia {
-    Vigia() { alarm(20); }
-    ~Vigia() { alarm(0); }
 };
 
 class TraceFileRefused : public ComServicosSimulados, public ::testing::WithParamInterface<CasoArquivoRecusado> {
