@@ -34,6 +34,26 @@ namespace {
 // The documented exit statuses.
 constexpr int Sucesso = 0, Falhou = 1, Uso = 2;
 
+// Where a port name ends in the text: at its first ':', or, for a network
+// address (tcp://HOST:PORT, rfc2217://, HOST maybe [IPv6]), after its port.
+std::size_t FimNomePorta(const std::string& t)
+{
+    for (const std::string esquema : {"tcp://", "rfc2217://"}) {
+        if (t.size() < esquema.size()) continue;
+        bool igual = true;
+        for (std::size_t i = 0; i < esquema.size(); ++i) igual = igual && (t[i] | 0x20) == (esquema[i] | 0x20);
+        if (!igual) continue;
+        std::size_t i = esquema.size();
+        if (i < t.size() && t[i] == '[') i = t.find(']', i);
+        if (i != std::string::npos) i = t.find(':', i);
+        if (i == std::string::npos) return t.size();
+        ++i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+        return i;
+    }
+    return t.find(':');
+}
+
 const char* NomeTipo(char t)
 {
     switch (t) {
@@ -170,10 +190,11 @@ public:
         if (r == 1) return true;
         const int32_t codigo = UltimoCodigo();
         // The port's name as the library reads it: in the text's first 29
-        // characters, leading colons skipped, up to the next one.
+        // characters, leading colons skipped, up to the next one (a network
+        // address, to the end of its port).
         const std::string inicio = porta.substr(0, kt772::MaximoNomePorta);
         const std::string resto = inicio.substr(std::min(inicio.find_first_not_of(':'), inicio.size()));
-        const std::string nome = Visivel(resto.substr(0, resto.find(':')));
+        const std::string nome = Visivel(resto.substr(0, FimNomePorta(resto)));
         if (codigo != antes) {
             const kt772::DescricaoErro* d = kt772::ProcuraErro(codigo);
             std::fprintf(stderr, "kt772: VEL_AbreSerial(\"%s\") = -1: error 0x%08x %s: %s\n", Visivel(porta).c_str(),

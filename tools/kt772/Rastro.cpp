@@ -163,7 +163,9 @@ void ImprimeEventos(const std::vector<kt772rastro::Evento>& eventos, std::FILE* 
             detalhes.push_back("port " + Visivel(e.nome) + " is " + Visivel(e.texto));
             break;
         case TipoEvento::Nota:
-            std::fprintf(saida, "%s  %s\n", Hora(e.instante).c_str(), Visivel(e.texto).c_str());
+            // Inside a call (a network port's connect and negotiation), under it.
+            if (!chamada.empty()) detalhes.push_back(Visivel(e.texto));
+            else std::fprintf(saida, "%s  %s\n", Hora(e.instante).c_str(), Visivel(e.texto).c_str());
             break;
         }
     }
