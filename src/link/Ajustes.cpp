@@ -22,6 +22,20 @@ bool LeTamanho(const std::string& texto, uint64_t& valor)
     return true;
 }
 
+// A yes or no: sim / nao (não), 1 / 0, any case.
+bool LeSimNao(const std::string& texto, bool& valor)
+{
+    if (IguaisSemCaixa(texto, "sim") || texto == "1") {
+        valor = true;
+        return true;
+    }
+    if (IguaisSemCaixa(texto, "nao") || IguaisSemCaixa(texto, "n\xc3\xa3o") || IguaisSemCaixa(texto, "n\xe3o") || texto == "0") {
+        valor = false;
+        return true;
+    }
+    return false;
+}
+
 bool CaminhoAbsoluto(const std::string& c)
 {
     if (c.empty()) return false;
@@ -113,8 +127,17 @@ Ajustes MontaAjustes(const FontesAjustes& fontes)
             a.origens["COM" + std::to_string(n)] = variavel;
         }
     }
+    bool religarDefinido = false;
+    if (ambiente("KT772_RELIGAR", valor)) {
+        religarDefinido = LeSimNao(valor, a.religar);
+        if (!religarDefinido) a.ignorados.push_back("KT772_RELIGAR: not 1 or 0");
+    }
+
     for (const EntradaIni& e : ini.entradas) {
-        if (IguaisSemCaixa(e.secao, "portas")) {
+        if (IguaisSemCaixa(e.secao, "porta")) {
+            if (!IguaisSemCaixa(e.chave, "religar")) ignora(e, "unknown key");
+            else if (!religarDefinido && !LeSimNao(e.valor, a.religar)) ignora(e, "religar is not sim or nao");
+        } else if (IguaisSemCaixa(e.secao, "portas")) {
             const unsigned n = NumeroCom(e.chave);
             if (n == 0) ignora(e, "not a port name COM1 to COM256");
             else if (e.valor.empty()) ignora(e, "no device for the port");

@@ -2,7 +2,8 @@
 // as without them. Read once, at the first call that needs them (there is no
 // start-up code), from two sources; for each key the first found wins:
 //
-//   1. environment variables   KT772_RASTRO, KT772_RASTRO_MAXIMO, KT772_COM1 ... KT772_COM256
+//   1. environment variables   KT772_RASTRO, KT772_RASTRO_MAXIMO, KT772_COM1 ... KT772_COM256,
+//                              KT772_RELIGAR
 //   2. KT772_32.ini in the folder of the loaded library itself:
 //        [rastro]
 //        ; the trace; a relative path is taken from the file's folder
@@ -10,6 +11,9 @@
 //        maximo  = 8388608
 //        [portas]
 //        COM3 = /dev/serial/by-id/usb-...
+//        [porta]
+//        ; after a hang-up, reopen the same port at the next call (sim / nao)
+//        religar = sim
 //
 // A missing file is normal; a line or value that cannot be used is skipped and
 // listed in ignorados (the trace names them). The file is not read at all
@@ -32,6 +36,7 @@ struct Ajustes {
     std::string arquivoRastro;                 // empty: no trace
     uint64_t maximoRastro = MaximoRastroPadrao;
     std::map<unsigned, std::string> portas;    // COMn -> device
+    bool religar = false;                      // reattach after a hang-up
     std::string arquivoLido;                   // the settings file read, empty when none
     std::string arquivoRecusado;               // the settings file found but not read...
     std::string motivoRecusa;                  // ...and why: "refused: symbolic link", ...

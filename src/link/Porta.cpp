@@ -23,6 +23,17 @@ namespace {
 // destructor releases nothing (the system closes the device).
 std::unique_ptr<Transporte> Aberta;
 
+// What the last good open was given, kept while reattaching is on for it:
+// armado from that open until VEL_FechaSerial or the next open; pendente while
+// a hang-up has closed the port and no reopen has worked yet.
+struct Religacao {
+    bool armado = false;
+    bool pendente = false;
+    char nome[MaximoNomePorta + 1] = {};
+    char textoModo[MaximoTextoModo + 1] = {};
+};
+Religacao Religar;
+
 // Copies at most maximo characters of texto (a null text reads as empty) and
 // terminates the copy; destino has room for maximo + 1.
 void CopiaLimitada(char* destino, const char* texto, std::size_t maximo)
@@ -85,8 +96,10 @@ int32_t AbreSerial(const char* configuracao)
     char textoModo[MaximoTextoModo + 1];
     CopiaLimitada(textoModo, configuracao, MaximoTextoModo);
 
-    // The previous port goes first, whatever becomes of this call.
+    // The previous port goes first, whatever becomes of this call, and its
+    // reattaching with it.
     FechaPorta();
+    Religar = Religacao {};
 
     char nome[MaximoNomePorta + 1];
     CopiaLimitada(nome, configuracao, MaximoNomePorta);
@@ -104,7 +117,47 @@ int32_t AbreSerial(const char* configuracao)
     // code): the next open or close releases it.
     AberturaTransporte aberta = AbreTransporte(nome, Endereco(nome), textoModo);
     Aberta = std::move(aberta.transporte);
-    return Aberta != nullptr && aberta.pronto ? 1 : -1;
+    const bool aberto = Aberta != nullptr && aberta.pronto;
+    // Reattaching follows a port that opened well.
+    if (aberto && AjustesEmVigor().religar) {
+        Religar.armado = true;
+        std::memcpy(Religar.nome, nome, sizeof nome);
+        std::memcpy(Religar.textoModo, textoModo, sizeof textoModo);
+    }
+    return aberto ? 1 : -1;
+}
+
+Transporte* PortaParaChamada(bool& religando)
+{
+    religando = false;
+    if (Aberta != nullptr || !Religar.pendente) return Aberta.get();
+    religando = true;
+    if (RastroLigado()) RastroRede(std::string("reattach ") + Religar.nome);
+    AberturaTransporte aberta = AbreTransporte(Religar.nome, Endereco(Religar.nome), Religar.textoModo);
+    if (aberta.transporte != nullptr && aberta.pronto) {
+        Aberta = std::move(aberta.transporte);
+        Religar.pendente = false;
+        if (RastroLigado()) RastroRede("reattached");
+        return Aberta.get();
+    }
+    {
+        // A device that opened but would not take its settings is not left
+        // half set up: the next call tries again from the start.
+        GuardaErroSistema guarda;
+        if (aberta.transporte != nullptr) aberta.transporte->fecha();
+    }
+    if (RastroLigado()) RastroFalhaPorta("reattach", ErroSistema());
+    return nullptr;
+}
+
+void FalhaNaPorta()
+{
+    if (!Religar.armado || Aberta == nullptr || !ErroEhDesligamento(ErroSistema())) return;
+    GuardaErroSistema guarda;
+    Aberta->fecha();
+    Aberta.reset();
+    Religar.pendente = true;
+    if (RastroLigado()) RastroRede("hangup: the port is closed, to be reopened at the next call");
 }
 
 Transporte* PortaAberta()
@@ -128,7 +181,11 @@ int32_t FechaPorta()
 
 int32_t FechaSerial()
 {
-    return FechaPorta();
+    // A port a hang-up closed is still the application's until it closes it.
+    const bool pendente = Religar.pendente;
+    Religar = Religacao {};
+    const int32_t r = FechaPorta();
+    return r == 1 || pendente ? 1 : -1;
 }
 
 } // namespace kt772

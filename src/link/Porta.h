@@ -22,7 +22,18 @@ Transporte* PortaAberta();
 Manipulador PortaSerial();
 
 // Lowers DTR and RTS and closes the open port: 1, or -1 when none was open
-// (no code stored). VEL_FechaSerial is nothing but this.
+// (no code stored).
 int32_t FechaPorta();
+
+// Reattaching after a hang-up (the religar setting; off, neither does anything):
+// The port for a call that needs it: the open one, or, when a hang-up closed
+// it, the same port text reopened with the same settings, one attempt per
+// call. nullptr when there is none; religando then tells that the reopen
+// failed (the system's reason kept, no code stored), else no port was open.
+Transporte* PortaParaChamada(bool& religando);
+// After a failed write or read: when the failure is a hang-up, the dead port
+// is closed at once (the system frees its name) and reopened at the next
+// call. The system's error code is kept.
+void FalhaNaPorta();
 
 } // namespace kt772

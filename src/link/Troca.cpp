@@ -60,6 +60,7 @@ bool Le(Transporte& porta, uint32_t acumulado, uint32_t& n)
     n = 0;
     if (!porta.le(BufferRecepcao + acumulado, maximo, n)) {
         if (RastroLigado()) RastroFalhaPorta("read", ErroSistema());
+        FalhaNaPorta();
         return false;
     }
     if (n > maximo) n = maximo;
@@ -78,8 +79,11 @@ int32_t Envia(const char* quadro, uint32_t comprimento, char modoResposta)
         std::memset(BufferRecepcao, 0, sizeof BufferRecepcao);
     }
 
-    Transporte* const aberta = PortaAberta();
-    if (aberta == nullptr) return DefineErro(KT772_ERRO_PORTA_FECHADA);
+    bool religando = false;
+    Transporte* const aberta = PortaParaChamada(religando);
+    // A reopen after a hang-up that failed fails as the dead port would have:
+    // no code, the system's reason.
+    if (aberta == nullptr) return religando ? -1 : DefineErro(KT772_ERRO_PORTA_FECHADA);
     Transporte& porta = *aberta;
 
     // All bytes or a failed write: a frame cut short is no frame. Bytes to
@@ -93,6 +97,7 @@ int32_t Envia(const char* quadro, uint32_t comprimento, char modoResposta)
     if (RastroLigado()) RastroEscrita(bytes, comprimento);
     if (comprimento != 0 && !porta.escreve(bytes, comprimento)) {
         if (RastroLigado()) RastroFalhaPorta("write", ErroSistema());
+        FalhaNaPorta();
         return -1;
     }
     if (modoResposta == '0') return 1;

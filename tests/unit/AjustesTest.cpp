@@ -388,5 +388,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, ComPortName, ::testing::ValuesIn(CasosNome), [](
     return n + "_" + std::to_string(i.index);
 });
 
+TEST(Settings, ReattachingIsOffUnlessAskedFor)
+{
+    struct Caso {
+        std::map<std::string, std::string> ambiente;
+        const char* ini;
+        bool religar;
+        std::vector<std::string> ignorados;
+    };
+    const Caso casos[] = {
+        {{}, nullptr, false, {}},
+        {{}, "[porta]\nreligar = sim\n", true, {}},
+        {{}, "[PORTA]\nReligar = NAO\n", false, {}},
+        {{{"KT772_RELIGAR", "1"}}, nullptr, true, {}},
+        {{{"KT772_RELIGAR", "0"}}, "[porta]\nreligar = sim\n", false, {}},   // the variable wins
+        {{{"KT772_RELIGAR", "talvez"}}, "[porta]\nreligar = 1\n", true, {"KT772_RELIGAR: not 1 or 0"}},
+        {{}, "[porta]\nreligar = sempre\nvelocidade = 9600\n", false,
+         {"KT772_32.ini:2: religar is not sim or nao", "KT772_32.ini:3: unknown key"}},
+    };
+    for (const Caso& c : casos) {
+        const Ajustes a = Fontes{c.ambiente, c.ini}.monta();
+        EXPECT_EQ(a.religar, c.religar) << (c.ini ? c.ini : "(no file)");
+        EXPECT_EQ(a.ignorados, c.ignorados) << (c.ini ? c.ini : "(no file)");
+    }
+}
+
 } // namespace
 } // namespace kt772

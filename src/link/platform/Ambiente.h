@@ -29,6 +29,10 @@ std::string TextoErroSistema(int32_t codigo);
 // (ENOMEM, ERROR_NOT_ENOUGH_MEMORY).
 int32_t ErroSistemaParametroInvalido();
 int32_t ErroSistemaSemMemoria();
+// Whether a failed read or write of a port means that the line hung up: the
+// device is gone (a USB adapter pulled out) or the peer closed or reset the
+// connection; not a refused argument or a time-out.
+bool ErroEhDesligamento(int32_t codigo);
 // The name the trace gives the code ("errno" or "GetLastError").
 const char* NomeErroSistema();
 

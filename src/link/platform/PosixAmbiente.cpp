@@ -53,6 +53,24 @@ std::string TextoErroSistema(int32_t codigo)
 
 int32_t ErroSistemaParametroInvalido() { return EINVAL; }
 
+bool ErroEhDesligamento(int32_t codigo)
+{
+    switch (codigo) {
+    case EIO:           // a tty hung up (also what a read of 0 bytes is taken for)
+    case ENXIO:
+    case ENODEV:
+    case EPIPE:
+    case ECONNRESET:
+    case ECONNABORTED:
+    case ENOTCONN:
+    case ESHUTDOWN:
+    case ENETRESET:
+        return true;
+    default:
+        return false;
+    }
+}
+
 int32_t ErroSistemaSemMemoria() { return ENOMEM; }
 
 const char* NomeErroSistema() { return "errno"; }

@@ -308,6 +308,30 @@ std::string TextoErroSistema(int32_t codigo)
 
 int32_t ErroSistemaParametroInvalido() { return ERROR_INVALID_PARAMETER; }
 
+bool ErroEhDesligamento(int32_t codigo)
+{
+    switch (codigo) {
+    // A USB serial adapter pulled out: its driver fails the handle's reads
+    // and writes with one of these.
+    case ERROR_DEVICE_REMOVED:
+    case ERROR_DEVICE_NOT_CONNECTED:
+    case ERROR_BAD_COMMAND:
+    case ERROR_GEN_FAILURE:
+    case ERROR_ACCESS_DENIED:
+    case ERROR_OPERATION_ABORTED:
+    case ERROR_NO_SUCH_DEVICE:
+    // A network peer gone.
+    case WSAECONNRESET:
+    case WSAECONNABORTED:
+    case WSAENOTCONN:
+    case WSAESHUTDOWN:
+    case WSAENETRESET:
+        return true;
+    default:
+        return false;
+    }
+}
+
 int32_t ErroSistemaSemMemoria() { return ERROR_NOT_ENOUGH_MEMORY; }
 
 const char* NomeErroSistema() { return "GetLastError"; }
