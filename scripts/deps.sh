@@ -8,7 +8,7 @@ if [ "${1:-}" = "--demo" ]; then
   shift
 else
   pkgs+=(googletest libgtest-dev libgmock-dev libbenchmark-dev pkg-config)
-  pkgs+=(go-md2man)  # the man pages, made from docs/ at build time
+  pkgs+=(go-md2man groff-base)  # the man pages, made from docs/ at build time; groff checks they render at 80 columns
   pkgs+=(libcpp-httplib-dev dpkg-dev)  # the virtual printer's live page (dpkg-dev: scripts/httplib-fonte.sh)
   pkgs+=(chromium fonts-dejavu-core python3-websocket)  # the live page's test in a headless browser
   pkgs+=(ser2net)  # the network ports' tests against a real RFC 2217 server (scripts/test-rede.sh)

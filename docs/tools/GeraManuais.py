@@ -97,6 +97,89 @@ def celulas_na_linha(roff):
     return "\n".join(saida)
 
 
+# The width a table may take in a terminal of 80 columns: the page's body is
+# indented by 7, and a boxed table has a rule and 3 columns of gap per column.
+LARGURA_TERMINAL = 80
+MARGEM_PAGINA = 7
+
+
+def visivel(celula):
+    """A cell's text as printed: roff's font changes and escapes taken off."""
+    t = re.sub(r"\\f(\(..|\[[^\]]*\]|.)", "", celula)
+    t = t.replace("\\&", "").replace("\\e", "\\").replace("\\-", "-")
+    t = re.sub(r"\\\(..", "x", t)
+    return t.replace("\\\\", "\\")
+
+
+def larguras_que_cabem(naturais, palavras, espaco):
+    """Column widths that fit espaco: each column keeps its natural width up
+    to one cap, never less than its longest word; None when even that is too
+    wide."""
+    if sum(naturais) <= espaco:
+        return list(naturais)
+    if sum(palavras) > espaco:
+        return None
+    teto = max(naturais)
+    while teto > 0 and sum(min(n, max(teto, p)) for n, p in zip(naturais, palavras)) > espaco:
+        teto -= 1
+    return [min(n, max(teto, p)) for n, p in zip(naturais, palavras)]
+
+
+def tabelas_que_cabem(roff):
+    """go-md2man lays a table out at its cells' natural width, wider than a
+    terminal for most frame tables (groff warns "table wider than line
+    width"). A table that does not fit 80 columns gets column widths that do
+    (tbl's w()), its cells as text blocks wrapped to them."""
+    linhas = roff.split("\n")
+    saida = []
+    i = 0
+    while i < len(linhas):
+        if linhas[i] != ".TS":
+            saida.append(linhas[i])
+            i += 1
+            continue
+        inicio = i
+        i += 1
+        opcoes = []
+        if i < len(linhas) and linhas[i].rstrip().endswith(";"):
+            opcoes.append(linhas[i])
+            i += 1
+        while i < len(linhas) and not linhas[i].rstrip().endswith("."):
+            i += 1   # the header row's format: the one below serves it too
+        formato = linhas[i]
+        i += 1
+        colunas = len(formato.rstrip().rstrip(".").split())
+        # The rows, each cell's text joined from its T{ ... T} block.
+        linhas_dados, fim = [], i
+        while fim < len(linhas) and linhas[fim] != ".TE":
+            linhas_dados.append(linhas[fim])
+            fim += 1
+        linhas_tabela = linhas[inicio:fim + 1]
+        i = fim + 1
+        texto = "\n".join(linhas_dados)
+        texto = re.sub(r"T\{\n(.*?)\nT\}", lambda m: m.group(1).replace("\n", " ").replace("\t", " "), texto, flags=re.S)
+        linhas_celulas = [l.split("\t") for l in texto.split("\n")]
+        if any(len(c) != colunas for c in linhas_celulas) or not opcoes:
+            saida += linhas_tabela
+            continue
+        naturais = [max(len(visivel(c[j])) for c in linhas_celulas) for j in range(colunas)]
+        # A long name may break after each '_' or '/' (KT772_ERRO_..., paths).
+        palavras = [max((len(p) for c in linhas_celulas for p in re.split(r"[\s]+|(?<=[_/])", visivel(c[j])) if p),
+                        default=1) for j in range(colunas)]
+        espaco = LARGURA_TERMINAL - MARGEM_PAGINA - 3 * colunas - 1
+        larguras = larguras_que_cabem(naturais, palavras, espaco)
+        if larguras is None or larguras == naturais:
+            saida += linhas_tabela
+            continue
+        formato_novo = " ".join("lw(%dn)" % max(1, l) for l in larguras)
+        # Not adjusted: a narrow column's words would be stretched apart.
+        saida += [".na", ".TS"] + opcoes + [formato_novo, formato_novo + " ."]
+        for c in linhas_celulas:
+            saida.append("\t".join("T{\n%s\nT}" % re.sub(r"([_/])", r"\1\\:", x) if x.strip() else x for x in c))
+        saida += [".TE", ".ad"]
+    return "\n".join(saida)
+
+
 def erro(texto):
     sys.exit("GeraManuais.py: " + texto)
 
@@ -300,7 +383,24 @@ def pagina_ferramenta(conv, nome, versao, data):
     saida = titulo(nome, "1", versao, data)
     saida += ["# NAME", "", "%s - %s" % (nome, FERRAMENTAS[nome]), ""]
     saida += ["# SYNOPSIS", "", "```"] + sinopse + ["```", ""]
-    saida += ["# DESCRIPTION"] + conv.corpo(descricao, origem, (nome, "1"), {3: 1, 4: 3})
+    # The tool's "### " subsections are the page's sections, in a man page's
+    # order: its options first, then the others as the README has them, then
+    # the environment, files, exit status and examples.
+    partes = [("", [])]
+    cerca = False
+    for l in descricao:
+        if l.lstrip().startswith("```"):
+            cerca = not cerca
+        if not cerca and l.startswith("### "):
+            partes.append((l[4:].strip(), [l]))
+        else:
+            partes[-1][1].append(l)
+    fim = ["environment", "files", "exit status", "examples"]
+    ordem = lambda t: (0 if t.lower() == "options" else 2 + fim.index(t.lower()) if t.lower() in fim else 1)
+    outras_partes = sorted(partes[1:], key=lambda p: ordem(p[0]))   # stable: the README's order within each
+    saida += ["# DESCRIPTION"] + conv.corpo(partes[0][1], origem, (nome, "1"), {3: 1, 4: 3})
+    for _, linhas in outras_partes:
+        saida += conv.corpo(linhas, origem, (nome, "1"), {3: 1, 4: 3})
     outras = ["**%s**(1)" % n for n in sorted(FERRAMENTAS) if n != nome]
     saida += ["# SEE ALSO", "", ", ".join(["**kt772**(7)"] + outras), ""]
     return saida
@@ -328,7 +428,7 @@ def escreve(md2man, linhas, destino):
         erro("%s failed on %s" % (md2man, destino))
     os.makedirs(os.path.dirname(destino), exist_ok=True)
     with open(destino, "wb") as f:
-        f.write(celulas_na_linha(r.stdout.decode("utf-8")).encode("utf-8"))
+        f.write(tabelas_que_cabem(celulas_na_linha(r.stdout.decode("utf-8"))).encode("utf-8"))
 
 
 def main():

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -403,7 +405,7 @@ TEST_F(Manual, EveryCodeNamedInThePagesExists)
 std::string TextoRoff(std::string roff)
 {
     roff = std::regex_replace(roff, std::regex(R"(\\f(\[[A-Z]*\]|\(..|.))"), "");
-    roff = std::regex_replace(roff, std::regex(R"(\\&)"), "");
+    roff = std::regex_replace(roff, std::regex(R"(\\&|\\:)"), "");
     roff = std::regex_replace(roff, std::regex(R"(\\\(bu)"), "*");
     roff = std::regex_replace(roff, std::regex(R"(\\-)"), "-");
     roff = std::regex_replace(roff, std::regex(R"(\\e|\\\\)"), "\\");
@@ -521,6 +523,8 @@ TEST_F(ManPages, LibraryPageHoldsTheLinkLayerAndEveryErrorCode)
     }
     std::string texto;
     for (const auto& [_, t] : p.textoSecao) texto += t;
+    // A table's cells as one row each, text blocks (T{ ... T}) joined.
+    texto = std::regex_replace(texto, std::regex("T\\{\n|\nT\\}"), "");
     for (std::size_t i = 0; i < kt772::QuantidadeErros; ++i) {
         const kt772::DescricaoErro& d = kt772::TabelaErros[i];
         EXPECT_NE(texto.find(std::string("KT772_ERRO_") + d.nome + "\t" + Hexa(d.codigo)), std::string::npos)
@@ -529,6 +533,46 @@ TEST_F(ManPages, LibraryPageHoldsTheLinkLayerAndEveryErrorCode)
     for (const auto& e : exportacoes)
         EXPECT_NE(texto.find(e.nome + "(3)"), std::string::npos) << "kt772(7)'s index lacks " << e.nome;
     SemMarkdown(p, arquivo);
+}
+
+// Every page renders in a terminal of 80 columns without a word from groff: no
+// table wider than the line, no line it cannot adjust or break, no bad request.
+TEST_F(ManPages, EveryPageRendersAt80ColumnsWithoutAWarning)
+{
+    if (std::system("groff -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "no groff (Debian: groff-base)";
+    std::size_t paginas = 0;
+    for (const auto& e : fs::recursive_directory_iterator(Manuais)) {
+        if (!e.is_regular_file()) continue;
+        ++paginas;
+        // As man renders it for an 80-column terminal, every warning on.
+        const std::string comando = "groff -k -t -man -Tutf8 -ww -rLL=80n -rLT=80n '" + e.path().string() + "' 2>&1 >/dev/null";
+        std::FILE* p = popen(comando.c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        std::string avisos;
+        char b[512];
+        for (std::size_t n; (n = std::fread(b, 1, sizeof b, p)) > 0;) avisos.append(b, n);
+        EXPECT_EQ(pclose(p), 0) << e.path();
+        EXPECT_EQ(avisos, "") << e.path();
+    }
+    EXPECT_GT(paginas, 150u);
+}
+
+// kt772(1) and kt772-emu(1) have the sections of a tool's man page, in order;
+// the README's own subsections sit between OPTIONS and ENVIRONMENT.
+TEST_F(ManPages, ToolPagesHaveTheSectionsOfAManPage)
+{
+    const std::vector<std::string> esperadas{"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "ENVIRONMENT",
+                                             "FILES", "EXIT STATUS", "EXAMPLES", "SEE ALSO"};
+    for (const char* ferramenta : {"kt772", "kt772-emu"}) {
+        const fs::path arquivo = Manuais / "man1" / (std::string(ferramenta) + ".1");
+        ASSERT_TRUE(fs::is_regular_file(arquivo)) << arquivo;
+        PaginaMan p = LeMan(arquivo);
+        std::vector<std::string> achadas;
+        for (const auto& s : p.secoes)
+            if (std::find(esperadas.begin(), esperadas.end(), s) != esperadas.end()) achadas.push_back(s);
+        EXPECT_EQ(achadas, esperadas) << arquivo;
+        for (const auto& s : esperadas) EXPECT_FALSE(Apara(p.textoSecao[s]).empty()) << arquivo << ": " << s << " is empty";
+    }
 }
 
 // Every row of every table has its table's columns: a row cut in two puts a
