@@ -4,7 +4,8 @@
 # 64-bit prefix: the export table, a program linked with the import library,
 # the scenarios on COM7 against the virtual printer, kt772-emu.exe and kt772.exe
 # across a socat pair (COM8 and COM7), its live page, and the zip bundle (cpack)
-# with a C program built from it alone. Installs what is missing.
+# with C programs built from it alone (MinGW's linker with each import library,
+# and MSVC's way, clang and lld-link, with KT772_32.lib). Installs what is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,7 +15,7 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
   $SUDO dpkg --add-architecture i386
   $SUDO apt-get update -q
 fi
-bash scripts/deps.sh wine wine32:i386 wine64 g++-mingw-w64-i686 g++-mingw-w64-x86-64 socat llvm
+bash scripts/deps.sh wine wine32:i386 wine64 g++-mingw-w64-i686 g++-mingw-w64-x86-64 socat llvm clang lld
 
 # The virtual printer runs on this machine: it comes from the native build,
 # with the Linux tool and library that the Windows tools are compared with.

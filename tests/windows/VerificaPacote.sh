@@ -102,6 +102,21 @@ PY
   "$cc" -Wall -Wextra -Werror -I"$raiz/include" -o "$raiz/bin/consumidor_msvc.exe" \
     "$src/tests/windows/ConsumidorImportacao.c" "$raiz/lib/KT772_32.lib" -static-libgcc
   bash "$executa" "$wine" "$arch" "$raiz/bin/consumidor_msvc.exe"
+  # And as MSVC links: clang's MSVC target and lld-link, no C runtime.
+  for p in clang lld-link; do
+    command -v "$p" >/dev/null || { echo "$p is not installed (scripts/test-windows.sh installs it)"; exit 1; }
+  done
+  if [ "$arch" = win64 ]; then
+    alvo=x86_64-pc-windows-msvc maquina=x64 triplo=x86_64-w64-mingw32 seh=()
+  else
+    alvo=i686-pc-windows-msvc maquina=x86 triplo=i686-w64-mingw32 seh=(/safeseh:no)   # MinGW's kernel32 has no SEH table
+  fi
+  clang --target=$alvo -O1 -fno-stack-protector -Wall -Werror -I"$raiz/include" \
+    -c "$src/tests/windows/ConsumidorMsvc.c" -o "$tmp/msvc.obj"
+  lld-link /nologo /nodefaultlib "${seh[@]}" /entry:inicio /subsystem:console /machine:$maquina \
+    /out:"$raiz/bin/consumidor_link.exe" "$tmp/msvc.obj" "$raiz/lib/KT772_32.lib" "/usr/$triplo/lib/libkernel32.a"
+  bash "$executa" "$wine" "$arch" "$raiz/bin/consumidor_link.exe"
+  echo "KT772_32.lib: linked as MSVC links (lld-link), ran under Wine"
 fi
 
 # The example receipt, as its comment builds it, against the virtual printer.
