@@ -319,7 +319,6 @@ bool ErroEhDesligamento(int32_t codigo)
     case ERROR_GEN_FAILURE:
     case ERROR_ACCESS_DENIED:
     case ERROR_OPERATION_ABORTED:
-    case ERROR_NO_SUCH_DEVICE:
     // A network peer gone.
     case WSAECONNRESET:
     case WSAECONNABORTED:
