@@ -228,6 +228,7 @@ TEST_F(Trace, TheTimelineShowsLettersEscapesControlBytesAndStopsAtACut)
         << t << "settings /opt/pdv/\x1b]0;owned\x07KT772_32.ini\n"
         << t << "call VEL_AbreSerial(\"COM3:9600,n,8,1\")\n"
         << t << "port COM3 /dev/ttyS0\x1b[2J\n"
+        << t << "port COM\\x204 /dev/serial/by-id/usb-\\xc3\\xa7\\x1b[2J\n"
         << t << "fail mode errno 22 Invalid\x1b[5m argument\n"
         << t << "return VEL_AbreSerial 1 UltimoErro 0x00000000 6 ms\n"
         << t << "call VEL_FechaCupom(\"OBRIGADO \\xa9 \\x1b\", '1')\n"
@@ -241,7 +242,8 @@ TEST_F(Trace, TheTimelineShowsLettersEscapesControlBytesAndStopsAtACut)
     ASSERT_EQ(s.status, 0) << s.texto;
     EXPECT_EQ(s.texto.find_first_of("\x1b\x07"), std::string::npos) << s.texto;
     for (const char* esperado : {
-             "line 13 is cut short (the trace ends inside it): left out\n",
+             "line 14 is cut short (the trace ends inside it): left out\n",
+             "port COM 4 is /dev/serial/by-id/usb-ç\\x1b[2J\n",
              "  settings /opt/pdv/\\x1b]0;owned\\x07KT772_32.ini\n",
              "port COM3 is /dev/ttyS0\\x1b[2J\n",
              "! mode failed: Invalid\\x1b[5m argument (22)\n",

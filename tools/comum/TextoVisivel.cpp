@@ -62,6 +62,21 @@ std::string VisivelLinhas(std::string_view texto)
     return s;
 }
 
+std::string VisivelRastro(std::string_view texto)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i < texto.size();) {
+        if (texto[i] == '\\' && i + 3 < texto.size() && texto[i + 1] == 'x' && ValorHexa(texto[i + 2]) >= 0 &&
+            ValorHexa(texto[i + 3]) >= 0) {
+            bytes += static_cast<char>(ValorHexa(texto[i + 2]) * 16 + ValorHexa(texto[i + 3]));
+            i += 4;
+        } else {
+            bytes += texto[i++];
+        }
+    }
+    return Visivel(bytes);
+}
+
 std::string LetrasRastro(std::string_view texto)
 {
     std::string s, trecho;

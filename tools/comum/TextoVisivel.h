@@ -15,6 +15,11 @@ std::string Visivel(std::string_view texto);
 // The same, line by line: the line ends ('\n') kept.
 std::string VisivelLinhas(std::string_view texto);
 
+// A text the trace escaped as it does names, paths and the system's messages
+// (\xHH for the bytes outside 0x20-0x7E): the bytes it stands for, shown as
+// Visivel shows them, so that a UTF-8 path reads as letters.
+std::string VisivelRastro(std::string_view texto);
+
 // A text as the trace quotes it (\xHH for the bytes outside 0x20-0x7E): an
 // escaped byte that the printer prints as a letter outside ASCII shows as
 // that letter (\xa6 as Ç); every other escape stays; the rest as Visivel.

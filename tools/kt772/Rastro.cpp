@@ -108,6 +108,8 @@ int ImprimeRastro(const std::string& caminho, std::FILE* saida)
 void ImprimeEventos(const std::vector<kt772rastro::Evento>& eventos, std::FILE* saida)
 {
     using kt772pagina::Visivel;
+    // Names, paths and messages as the library escaped them: the bytes they stand for, visible.
+    using kt772pagina::VisivelRastro;
     // The details of a call are printed under its line, which needs its result.
     std::vector<std::string> detalhes;
     std::string chamada;
@@ -156,16 +158,16 @@ void ImprimeEventos(const std::vector<kt772rastro::Evento>& eventos, std::FILE* 
                                std::to_string(e.codigo) + " polls)");
             break;
         case TipoEvento::Falha:
-            falhaSistema = Visivel(e.nome) + " failed: " + Visivel(e.texto);
+            falhaSistema = VisivelRastro(e.nome) + " failed: " + VisivelRastro(e.texto);
             detalhes.push_back("! " + falhaSistema + " (" + std::to_string(e.valor) + ")");
             break;
         case TipoEvento::Porta:
-            detalhes.push_back("port " + Visivel(e.nome) + " is " + Visivel(e.texto));
+            detalhes.push_back("port " + VisivelRastro(e.nome) + " is " + VisivelRastro(e.texto));
             break;
         case TipoEvento::Nota:
             // Inside a call (a network port's connect and negotiation), under it.
-            if (!chamada.empty()) detalhes.push_back(Visivel(e.texto));
-            else std::fprintf(saida, "%s  %s\n", Hora(e.instante).c_str(), Visivel(e.texto).c_str());
+            if (!chamada.empty()) detalhes.push_back(VisivelRastro(e.texto));
+            else std::fprintf(saida, "%s  %s\n", Hora(e.instante).c_str(), VisivelRastro(e.texto).c_str());
             break;
         }
     }

@@ -43,6 +43,14 @@ TEST(VisibleText, TheTracesEscapesOfThePrintersLettersShowAsLetters)
     for (const auto& [entrada, esperado] : casos) EXPECT_EQ(LetrasRastro(entrada), esperado) << entrada;
 }
 
+TEST(VisibleText, TheTracesEscapedNamesShowTheirBytesVisible)
+{
+    EXPECT_EQ(VisivelRastro("a\\x20b\\x1b]0;x\\x07"), "a b\\x1b]0;x\\x07");
+    EXPECT_EQ(VisivelRastro("/dev/serial/by-id/usb-\\xc3\\xa7 \\x0a"), "/dev/serial/by-id/usb-ç \\x0a");
+    // Raw, as an older library wrote them: the same, controls escaped.
+    EXPECT_EQ(VisivelRastro("C:\\PDV\\kt.ini\x1b"), "C:\\PDV\\kt.ini\\x1b");
+}
+
 TEST(VisibleText, PrinterBytesShowAsThePrinterPrintsThem)
 {
     EXPECT_EQ(TextoImpressora("\x06P\xa4O\x0d\x1b\x90\xff"), ".PÃO....");
