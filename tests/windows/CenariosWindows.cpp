@@ -805,6 +805,49 @@ void CenarioRastroGiro()
         Falhas.push_back("the new file does not end with the last call:\n" + atual);
 }
 
+// A network port: COM1 of the settings is rfc2217://ADDRESS of the virtual
+// printer (KT772_COM1, set by tests/windows/Rede.sh). The failures' reasons
+// come from Winsock, loaded from the system folder, in GetLastError().
+void CenarioRede()
+{
+    FUNCAO(VEL_AbreSerial);
+    FUNCAO(VEL_FechaSerial);
+    FUNCAO(VEL_LeIdent);
+    char endereco[128] = {};
+    const DWORD n = GetEnvironmentVariableA("KT772_COM1", endereco, sizeof endereco);
+    EXIGE(n > 0 && n < sizeof endereco && std::strncmp(endereco, "rfc2217://", 10) == 0);
+
+    // Through the port map, with the application's settings after "COM1:".
+    AbrePortaImpressora();
+    Aceita(VEL_LeIdent('1'));
+    FechaPortaImpressora();
+    // The address itself as the port text.
+    EXIGE(VEL_AbreSerial(endereco) == 1);
+    VERIFICA(!UmaResposta(VEL_LeIdent('1')).empty());
+    VERIFICA_IGUAL(VEL_FechaSerial(), 1);
+
+    char sistema[MAX_PATH] = {}, carregado[MAX_PATH] = {};
+    const UINT ns = GetSystemDirectoryA(sistema, MAX_PATH);
+    HMODULE ws2 = GetModuleHandleA("ws2_32.dll");
+    EXIGE(ws2 != nullptr);
+    GetModuleFileNameA(ws2, carregado, MAX_PATH);
+    VERIFICA(ns > 0 && _strnicmp(carregado, sistema, ns) == 0);
+
+    // Nothing listens on port 1 of the loopback: refused at once.
+    const ULONGLONG inicio = GetTickCount64();
+    SetLastError(0);
+    VERIFICA_IGUAL(VEL_AbreSerial("tcp://127.0.0.1:1"), -1);
+    VERIFICA_IGUAL(GetLastError(), WSAECONNREFUSED);
+    VERIFICA(GetTickCount64() - inicio < 3000);
+    // A name that does not resolve, in words FormatMessage has.
+    SetLastError(0);
+    VERIFICA_IGUAL(VEL_AbreSerial("tcp://impressora.invalid:1"), -1);
+    VERIFICA_IGUAL(GetLastError(), WSAHOST_NOT_FOUND);
+    char texto[256] = {};
+    VERIFICA(FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, WSAHOST_NOT_FOUND, 0,
+                            texto, sizeof texto, nullptr) > 0);
+}
+
 struct Cenario {
     const char* nome;
     void (*roda)();
@@ -828,6 +871,7 @@ const Cenario Cenarios[] = {
     {"rastro_pipe", CenarioRastroPipe, true},
     {"rastro_giro", CenarioRastroGiro, true},
     {"rastro_link", CenarioRastroLink, true},
+    {"rede", CenarioRede, true},
 };
 
 bool Pedido(const Cenario& c, int argc, char** argv)
