@@ -3,11 +3,13 @@
 # ser2net bridging a pseudo-terminal (both accepters, the line settings read
 # back, every byte value), against the virtual printer's own TCP port (also
 # kt772-emu.exe under Wine), and through the network's faults: ser2net stopped
-# mid-reply, nothing listening, a silent address, a link 50 ms slow each way.
+# mid-reply, nothing listening, a silent address (also one behind an nftables
+# rule that drops its packets, in a network namespace of the test's own), a
+# link 50 ms slow each way.
 # Installs what is missing. KT772_SEM_WINE=1 leaves Wine out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh ser2net
+bash scripts/deps.sh ser2net nftables iproute2 util-linux  # util-linux: unshare, for a namespace of our own
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKT772_AVISOS_SAO_ERROS=ON >/dev/null
 cmake --build build --target kt772_rede kt772_emulador_testes

@@ -328,3 +328,24 @@ TEST_F(Rede, ASilentAddressEndsTheOpenWithinTheConnectBound)
     close(enche);
     close(escuta);
 }
+
+// The same behind a firewall: in a network namespace of the test's own, an
+// nftables rule drops every packet to the port, so not even a refusal comes
+// back. Needs the right to make namespaces (root); skipped without it.
+TEST_F(Rede, AnAddressWhosePacketsAreDroppedEndsTheOpenWithinTheConnectBound)
+{
+    if (system("unshare -n true 2>/dev/null") != 0 || system("command -v nft >/dev/null") != 0)
+        GTEST_SKIP() << "no network namespace of our own here (unshare -n needs root) or no nft";
+    const std::string porta = std::to_string(PortaDa(Silenciosa));
+    const std::string comando = "unshare -n sh -c 'ip link set lo up && nft add table inet kt772 && "
+                                "nft add chain inet kt772 saida \"{ type filter hook output priority 0; }\" && "
+                                "nft add rule inet kt772 saida tcp dport " + porta + " drop && "
+                                "KT772_COM5=tcp://127.0.0.1:" + porta + " " KT772_FERRAMENTA " -p COM5 LeIdent 1' 2>&1";
+    const auto inicio = Relogio::now();
+    const kt772e2e::Saida s = kt772e2e::ExecutaComando(comando);
+    const long ms = Ms(inicio);
+    EXPECT_EQ(s.status, 1) << s.texto;
+    EXPECT_NE(s.texto.find("Connection timed out"), std::string::npos) << s.texto;
+    EXPECT_GE(ms, 4500) << s.texto;
+    EXPECT_LT(ms, 6000) << s.texto;
+}
