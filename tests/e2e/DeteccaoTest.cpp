@@ -128,3 +128,22 @@ TEST(ToolPorts, ListsAndSpeaksJson)
     EXPECT_EQ(s.texto.rfind("[", 0), 0u) << s.texto;
     EXPECT_EQ(ExecutaComando(std::string(KT772_FERRAMENTA) + " ports extra 2>&1").status, 2);
 }
+
+// Reattaching on a real pty behind a link: the printer hangs up in the middle
+// of a long reply and serves a new pty behind the same link. With
+// KT772_RELIGAR=1 the call that met the hang-up fails and the next one works
+// without the program opening anything; without it the next one fails too.
+TEST(Reattach, TheCallAfterAHangUpReopensThroughTheLink)
+{
+    for (const bool religar : {true, false}) {
+        Emulador impressora(LinkUnico(3), {"--fault", "hangup@LeRelogio#1"});
+        ASSERT_TRUE(impressora.pronto()) << impressora.registro();
+        const Saida s = ExecutaComando(std::string(religar ? "KT772_RELIGAR=1 " : "env -u KT772_RELIGAR ") +
+                                       KT772_CLIENTE_RELIGAR + " " + LinkUnico(3) + " 2>&1");
+        EXPECT_EQ(s.status, 0) << s.texto;
+        const std::string esperado = std::string("AbreSerial 1\nLeIdent 1 blocks 1\n"
+                                                 "LeRelogio -1 errno Input/output error\nlink moved yes\n") +
+                                     (religar ? "LeIdent 1 blocks 1\nFechaSerial 1\n" : "LeIdent -1 blocks 0\nFechaSerial 1\n");
+        EXPECT_EQ(s.texto, esperado) << (religar ? "religar on" : "religar off");
+    }
+}
