@@ -98,6 +98,39 @@ TEST(LivePageRequest, OnlyThisServerByAddressFromItsOwnPageWithTheTokenToChangeA
     EXPECT_TRUE(HostAceito("127.0.0.1", 80));
 }
 
+// On an address other machines may reach, a read needs the token too: in the
+// header, or as the address's t= or the page's cookie; a change only in the header.
+TEST(LivePageRequest, OnAnAddressOtherMachinesMayReachReadsNeedTheTokenToo)
+{
+    const PedidoHttp le = Get("192.168.0.10:8080");
+    struct Caso {
+        const char* nome;
+        PedidoHttp pedido;
+        std::optional<std::string> lido;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {"a read without it", le, {}, false},
+        {"a read with it in the header", Com(le, {}, {}, Token), {}, true},
+        {"a read with it from the address or cookie", le, Token, true},
+        {"a read with a wrong one", le, std::string(32, '0'), false},
+        {"a read with it cut short", le, Token.substr(0, 31), false},
+        {"a HEAD without it", Com(le, {}, {}, {}, "HEAD"), {}, false},
+        {"a change with it only as a cookie", Com(le, {}, {}, {}, "POST"), Token, false},
+        {"a change with it in the header", Com(le, {}, {}, Token, "POST"), {}, true},
+        {"a read from another site, token and all", Com(le, {}, "cross-site", Token), Token, false},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(VerificaPedido(c.pedido, Porta, Token, true, c.lido).aceito(), c.aceito) << c.nome;
+        // On loopback a read needs none.
+        if (c.pedido.metodo == "GET" && !c.pedido.sitio) {
+            EXPECT_TRUE(VerificaPedido(c.pedido, Porta, Token, false, c.lido).aceito()) << c.nome;
+        }
+    }
+    // A server without a token serves no read there at all.
+    EXPECT_FALSE(VerificaPedido(le, Porta, "", true, std::string()).aceito());
+}
+
 TEST(LivePageRequest, ComparesTokensWhole)
 {
     EXPECT_TRUE(IguaisTempoConstante(Token, Token));
