@@ -497,7 +497,12 @@ TEST(ToolTerminal, ControlBytesOfArgumentsAndBatchLinesArePrintedEscaped)
     const Saida opcao = Executa("\"--x$(printf '\\033[31m')\"");
     EXPECT_EQ(opcao.status, 2) << opcao.texto;
     EXPECT_NE(opcao.texto.find("--x\\x1b[31m"), std::string::npos) << opcao.texto;
-    for (const Saida* s : {&lote, &argumento, &opcao}) {
+    // The settings as kt772 config shows them: a device and a trace path from the environment.
+    const Saida config = ExecutaComando("KT772_COM3=\"$(printf '/dev/x\033[2J')\" KT772_RASTRO=\"$(printf '/tmp/x\033]0;t\007/r')\" " +
+                                        std::string(KT772_FERRAMENTA) + " config 2>&1");
+    EXPECT_NE(config.texto.find("COM3    = /dev/x\\x1b[2J  from KT772_COM3"), std::string::npos) << config.texto;
+    EXPECT_NE(config.texto.find("trace           /tmp/x\\x1b]0;t\\x07/r"), std::string::npos) << config.texto;
+    for (const Saida* s : {&lote, &argumento, &opcao, &config}) {
         EXPECT_EQ(s->texto.find_first_of("\x1b\x07"), std::string::npos) << s->texto;
     }
 }
