@@ -74,6 +74,49 @@ class Metodos:
         success when the baud rate reads back right (a pty carries 8 bits whatever it
         is told); a real port keeps the strict rule. See settings and trace.
 
+        Network ports: tcp://HOST:PORT is a raw TCP byte stream to a serial device
+        server (or ser2net); rfc2217://HOST:PORT is Telnet with RFC 2217's
+        serial-port option. HOST is a name, an IPv4 address or an IPv6 address in
+        brackets (tcp://[2001:db8::7]:4001). The address is the port name (its own
+        ':' included) and the line settings may follow it after a ':'
+        ("rfc2217://10.0.0.5:4001:9600,n,8,1"), within the same 29 and 30
+        characters; an address that the 29 characters would cut (...:4001 read as
+        ...:400) is refused with EINVAL rather than connected elsewhere. Longer
+        addresses go in the port map (KT772_COM1=rfc2217://impressora.loja:4001,
+        or COM1 = ... under [portas]): the whole address is read from there and
+        the line settings from the application's text after COM1:, so that the
+        application keeps "COM1:9600,n,8,1".
+
+        - The library only connects; it never listens on a port. Each address of the
+          name is tried in turn, with TCP_NODELAY, all of them within **5 seconds**
+          (each address gets its share of what is left, so that a silent first address
+          leaves time for the next). Looking the name up is the system resolver's and
+          is not counted; a numeric address needs none.
+        - tcp:// ignores the line settings: the text after the address is not even
+          read, and the device server's serial port keeps the settings it was given
+          in its own configuration.
+        - rfc2217:// offers the option (WILL COM-PORT-OPTION) and binary mode both
+          ways, then sends the baud rate, data size, parity and stop size that the
+          text names, read with the same parser as for a serial port (a text that
+          names none sends none), and raises DTR and RTS; the server's answer to each
+          setting must come back with the value asked (the rate within 2 %, as a
+          serial port's). What the library does not set is left as the server has it.
+          The answers to DTR and RTS are not waited for (ser2net on a
+          pseudo-terminal never gives them, as a pty refuses them to a serial open).
+          The whole negotiation has **5 seconds** after the connect. A server that
+          refuses the option, does not answer in time, or answers a setting with
+          another value fails the open, and the connection is closed: unlike a serial
+          port, no half-set-up network port stays open. VEL_FechaSerial
+          lowers DTR and RTS and closes the connection.
+        - Bytes of value 0xFF (Telnet's IAC) are doubled on the way out and undoubled
+          on the way in, so every byte value crosses unchanged; the exchange itself
+          (polls, budgets, 10 ms per byte to write) is the serial port's. A peer that
+          closes or resets the connection is a line hung up: the call ends at the next
+          poll with -1, the reason in errno, the blocks already stored kept.
+        - Neither TCP nor RFC 2217 has a login or encryption: anyone who reaches the
+          device server's port can print on it and read its replies. Keep the device
+          server on the shop's own network, never reachable from outside it.
+
         Once the open in step 3 has succeeded the port stays open even when a later
         step fails; the next VEL_AbreSerial or
         VEL_FechaSerial releases it. The reply queue and the
@@ -101,6 +144,18 @@ class Metodos:
         | EACCES | ERROR_ACCESS_DENIED (5) | no permission (on Linux, join the group dialout) |
         | ENOTTY | ERROR_INVALID_HANDLE and the like | the name is not a serial device |
         | EINVAL | ERROR_INVALID_PARAMETER (87) | the settings text is refused, or the device cannot take its settings |
+
+        Network ports add:
+
+        | POSIX errno | Windows GetLastError() | Why |
+        |---|---|---|
+        | ECONNREFUSED | WSAECONNREFUSED (10061) | nothing listens at the address (at once) |
+        | ETIMEDOUT | WSAETIMEDOUT (10060) | no connection within the 5 s, or no answer to the negotiation within its 5 s |
+        | ENXIO ("No such device or address") | WSAHOST_NOT_FOUND (11001) | the name does not resolve |
+        | EPROTONOSUPPORT | ERROR_NOT_SUPPORTED (50) | the server refuses RFC 2217's option |
+        | EINVAL | ERROR_INVALID_PARAMETER (87) | a malformed or cut address; a setting answered with another value |
+        | EPROTO | ERROR_INVALID_DATA (13) | a malformed answer to a setting |
+        | ECONNRESET | WSAECONNRESET (10054) | the peer closed the connection (during the negotiation, or in a later exchange) |
 
         See also: VEL_FechaSerial, VEL_Envia, the link layer"""
         return self.chama('VEL_AbreSerial', configuracao)
