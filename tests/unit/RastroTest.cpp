@@ -615,6 +615,7 @@ TEST_F(Trace, WriteFailureStopsTheTraceAndKeepsTheCallersErrno)
     EXPECT_EQ(r, -1);
     EXPECT_EQ(e, EIO);
     EXPECT_FALSE(RastroLigado());
+    EXPECT_EQ(SituacaoDoRastro().estado, std::string("cannot be written: ") + std::strerror(EFBIG));
 
     // Tracing stays off; the calls go on.
     struct stat s {};
