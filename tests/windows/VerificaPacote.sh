@@ -33,32 +33,40 @@ done
 indesejados=$(cd "$raiz" && find . -mindepth 1 \( -name '.*' -o -name __pycache__ -o -name '*.pyc' -o -name GeraBindings.py \) -print)
 [ -z "$indesejados" ] || { echo "the bundle holds files a user does not want:"; echo "$indesejados"; exit 1; }
 
-# Every link of the README (and of its anchors) resolves inside the zip.
+# Every link of every page of the zip resolves inside it; the README's anchors too.
 python3 - "$raiz" <<'PY'
 import os, re, sys
 raiz = sys.argv[1]
-texto = open(os.path.join(raiz, "README.md"), encoding="utf-8").read()
 def ancoras(caminho):
     linhas = open(caminho, encoding="utf-8").read().splitlines()
     return {re.sub(r"[^\w\- ]", "", l.lstrip("#").strip().lower()).replace(" ", "-")
             for l in linhas if l.startswith("#")}
-falhas = []
-links = re.findall(r"\]\(([^)]+)\)", texto)
-for link in links:
-    if re.match(r"[a-z]+:", link):
-        falhas.append("%s leaves the bundle" % link)
-        continue
-    caminho, _, ancora = link.partition("#")
-    alvo = os.path.normpath(os.path.join(raiz, caminho))
-    if not alvo.startswith(raiz) or not os.path.exists(alvo):
-        falhas.append("%s is not in the bundle" % link)
-    elif ancora and ancora not in ancoras(alvo):
-        falhas.append("%s: no such heading in %s" % (link, caminho))
+falhas, vistos = [], 0
+for pasta, _, arquivos in os.walk(raiz):
+    for nome in sorted(arquivos):
+        if not nome.endswith(".md"):
+            continue
+        pagina = os.path.join(pasta, nome)
+        relativo = os.path.relpath(pagina, raiz)
+        for link in re.findall(r"\]\(([^)\s]+)\)", open(pagina, encoding="utf-8").read()):
+            vistos += relativo == "README.md"
+            if link.startswith("#"):
+                continue
+            if re.match(r"[a-z]+:", link):
+                if relativo == "README.md":
+                    falhas.append("%s: %s leaves the bundle" % (relativo, link))
+                continue
+            caminho, _, ancora = link.partition("#")
+            alvo = os.path.normpath(os.path.join(pasta, caminho))
+            if not alvo.startswith(raiz) or not os.path.exists(alvo):
+                falhas.append("%s: %s is not in the bundle" % (relativo, link))
+            elif ancora and relativo == "README.md" and ancora not in ancoras(alvo):
+                falhas.append("%s: %s: no such heading in %s" % (relativo, link, caminho))
 for f in falhas:
-    print("README.md: " + f)
-if not links:
-    falhas.append("no links")
-print("README.md: %d links, %d outside the bundle" % (len(links), len(falhas)))
+    print(f)
+if not vistos:
+    falhas.append("the README has no links")
+print("README.md: %d links; %d links of the bundle's pages outside it" % (vistos, len(falhas)))
 sys.exit(1 if falhas else 0)
 PY
 
