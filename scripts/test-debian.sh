@@ -44,9 +44,16 @@ fonte=$trabalho/kt772
 mkdir -p "$fonte"
 git ls-files -co --exclude-standard -z | tar --null -T - -cf - | tar -xf - -C "$fonte"
 echo "== dpkg-buildpackage -us -uc -b"
-# With the system's PATH only: an interpreter of the user's own (pyenv,
-# a virtualenv) must not build the Python package.
-(cd "$fonte" && env PATH=/usr/sbin:/usr/bin:/sbin:/bin dpkg-buildpackage -us -uc -b -j"$(nproc)") \
+# An interpreter of the user's own first on PATH (pyenv, a virtualenv) must
+# not build the Python package nor the man pages: debian/rules puts Debian's
+# programs first. Here the first python3 on PATH fails if it is ever run.
+alheio=$trabalho/python-alheio
+mkdir -p "$alheio"
+printf '#!/bin/sh\necho "a python3 that is not Debian'"'"'s was run: $0 $*" >&2\nexit 3\n' >"$alheio/python3"
+versao_python=$(basename "$(readlink -f /usr/bin/python3)")   # python3.11: pybuild's name for it
+cp "$alheio/python3" "$alheio/$versao_python"
+chmod +x "$alheio/python3" "$alheio/$versao_python"
+(cd "$fonte" && env PATH="$alheio:/usr/sbin:/usr/bin:/sbin:/bin" dpkg-buildpackage -us -uc -b -j"$(nproc)") \
   >"$trabalho/construcao.log" 2>&1 ||
   { tail -n 80 "$trabalho/construcao.log"; falha "the packages did not build"; }
 
@@ -128,6 +135,13 @@ with urllib.request.build_opener(urllib.request.ProxyHandler({})).open(sys.argv[
     estado = r.read().decode("utf-8")
 assert "ARROZ DEBIAN" in estado, estado[:400]
 PYTHON
+
+echo "== kt772.pc names /usr: pkg-config adds no system folder"
+[ "$(pkg-config --variable=prefix kt772)" = /usr ] || falha "kt772.pc's prefix is $(pkg-config --variable=prefix kt772)"
+[ -z "$(pkg-config --cflags kt772)" ] || falha "pkg-config --cflags kt772 gives '$(pkg-config --cflags kt772)'"
+echo "== kt772(7) comes with the library"
+[ "$(dpkg -S /usr/share/man/man7/kt772.7.gz | cut -d: -f1)" = libkt772-32-1 ] ||
+  falha "kt772(7) is not in libkt772-32-1: $(dpkg -S /usr/share/man/man7/kt772.7.gz)"
 
 echo "== C consumer through pkg-config and CMake, on the installed library"
 cc -o "$uso/pkg" "$raiz/tests/consumidor/Consumidor.c" $(pkg-config --cflags --libs kt772)
