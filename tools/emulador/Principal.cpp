@@ -200,7 +200,8 @@ int main(int argc, char** argv)
     // Windows has no pseudo-terminals: the printer serves a COM port.
     if (!link.empty()) return uso("--link: pseudo-terminals are Linux-only; serve a COM port with --device COMn");
     if (dispositivo.empty() && escuta.empty())
-        return uso("--device COMn is needed: pseudo-terminals are Linux-only (on Windows, a com0com pair or a cable)");
+        return uso("--device COMn or --listen PORT is needed: pseudo-terminals are Linux-only (on Windows, a com0com "
+                   "pair, a cable, or a TCP port)");
 #endif
     EstadoImpressora estado(versao);
     estado.defineNumero(numero);
