@@ -82,5 +82,41 @@ BENCHMARK_CAPTURE(TrocaModo1_Lenta, rfc2217_50ms, "rfc2217", std::vector<std::st
 BENCHMARK_CAPTURE(TrocaModo1_Lenta, tcp_50ms, "tcp", std::vector<std::string>{})
     ->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// Mode '1' straight to kt772-emu --listen on the loopback, answering at once:
+// two polls, 200 ms, as on a pty (within 1.01 x). The open (connect, and
+// RFC 2217's negotiation) is timed apart.
+void TrocaModo1_Loopback(benchmark::State& state, const char* esquema, std::vector<std::string> opcoes)
+{
+    opcoes.insert(opcoes.end(), {"--delay", "0"});
+    EmuladorEscuta e(opcoes);
+    const std::string porta = std::string(esquema) + "://127.0.0.1:" + std::to_string(e.porta);
+    const auto a0 = kt772rede::Relogio::now();
+    if (e.porta == 0 || VEL_AbreSerial(porta.c_str()) != 1) {
+        state.SkipWithError("kt772-emu --listen did not start, or the port did not open");
+        return;
+    }
+    const double abertura = std::chrono::duration<double>(kt772rede::Relogio::now() - a0).count();
+    double pior = 0, soma = 0;
+    std::string b(8192, '\0');
+    for (auto _ : state) {
+        const auto t0 = kt772rede::Relogio::now();
+        const int32_t r = VEL_LeModelo('1');
+        const double t = std::chrono::duration<double>(kt772rede::Relogio::now() - t0).count();
+        if (r != 1) state.SkipWithError("the exchange failed");
+        while (VEL_Status() > 0 && VEL_Resposta(b.data(), uint32_t(b.size())) > 0) {}
+        soma += t;
+        pior = std::max(pior, t);
+    }
+    VEL_FechaSerial();
+    state.counters["razao"] = soma / double(state.iterations()) / 0.2;
+    state.counters["limite"] = 1.01;
+    state.counters["razao_pior"] = pior / 0.2;
+    state.counters["abertura_ms"] = abertura * 1000;
+}
+BENCHMARK_CAPTURE(TrocaModo1_Loopback, rfc2217, "rfc2217", std::vector<std::string>{"--rfc2217"})
+    ->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TrocaModo1_Loopback, tcp, "tcp", std::vector<std::string>{})
+    ->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 } // namespace
 #endif
