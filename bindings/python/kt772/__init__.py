@@ -24,7 +24,7 @@ from ._declaracoes import NOMES_ERRO
 from ._exportacoes import *  # noqa: F401,F403  every export
 from ._exportacoes import __all__ as _EXPORTACOES
 from . import _chamada
-from ._chamada import Modo, Montante
+from ._chamada import Modo, ModoInvalido, Montante
 from ._metodos import Metodos
 from .paginacodigo import SEM_ACENTO
 import weakref
@@ -34,7 +34,7 @@ from typing import Any, List, Literal, Optional
 _aberta: "Optional[weakref.ReferenceType[Impressora]]" = None
 
 __all__ = ["carrega", "chama", "substituicao", "Impressora", "Kt772Erro", "NOMES_ERRO", "NOME_PADRAO",
-           "SEM_ACENTO", "TAMANHO_BLOCO", "Texto", "Caractere", "Buffer", "Modo", "Montante"]
+           "SEM_ACENTO", "TAMANHO_BLOCO", "Texto", "Caractere", "Buffer", "Modo", "Montante", "ModoInvalido"]
 __all__ += list(NOMES_ERRO.values()) + list(_EXPORTACOES)
 
 TAMANHO_BLOCO = 5120  # the longest reply block the library stores
@@ -141,3 +141,4 @@ class Impressora(Metodos):
         return blocos
 
 Kt772Erro.__module__ = __name__   # shown as kt772.Kt772Erro
+ModoInvalido.__module__ = __name__

@@ -237,7 +237,7 @@ def _modo(valor, nome):
     if isinstance(valor, int) and not isinstance(valor, bool):
         if valor in (0, 1, 2):
             return str(valor)
-        raise ValueError("%s: a response mode is '0', '1', '2' or the int 0, 1, 2, not %r" % (nome, valor))
+        raise ModoInvalido("%s: a response mode is '0', '1', '2' or the int 0, 1, 2, not %r" % (nome, valor))
     if isinstance(valor, (str, bytes, bytearray)) and len(valor) == 1:
         return valor
     raise ModoInvalido("%s: a response mode is one character ('0', '1', '2') or the int 0, 1, 2, not %r"

@@ -88,8 +88,9 @@ def test_outro_modo_levanta_antes_de_chamar(gravadora, modo):
     imp = kt772.Impressora(CONFIGURACAO, biblioteca=gravadora)
     for chamada in (lambda: imp.LeituraX(modo), lambda: imp.sLeituraX(modo),
                     lambda: kt772.chama("VEL_Envia", b"\x1b\xcf", 2, modo, biblioteca=gravadora)):
-        with pytest.raises(ValueError, match="response mode"):
+        with pytest.raises(kt772.ModoInvalido, match="response mode") as erro:
             chamada()
+        assert isinstance(erro.value, ValueError)
     assert gravadora.chamadas == []
 
 
