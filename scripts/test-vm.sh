@@ -179,9 +179,9 @@ done
 for _ in $(seq 50); do kill -0 "$qemu" 2>/dev/null || break; sleep 0.1; done
 
 tr -d '\r' <"$vm/console.log" | grep -vE '^@@|^\[ *[0-9.]+\]' || true
-# One result line per run of the test program: both must be there.
+# One result line per run of the test program: all three must be there.
 resultados=$(tr -d '\r' <"$vm/console.log" | grep -E '^[0-9]+ passed, [0-9]+ failed$' || true)
-if [ $terminou -eq 0 ] || [ "$(echo "$resultados" | grep -c passed)" -ne 2 ]; then
+if [ $terminou -eq 0 ] || [ "$(echo "$resultados" | grep -c passed)" -ne 3 ]; then
   echo "test-vm: the guest did not finish; its console is in $vm/console.log" >&2
   exit 1
 fi

@@ -702,15 +702,105 @@ void Deteccao()
     c.confere(TemLinha(t, "/dev/ttyS2: no printer answered", ""), "ttyS2 not probed in vain");
 }
 
+// The adapter's serial number as sysfs tells it for ttyUSBn, empty when none.
+std::string SerieDe(const std::string& tty)
+{
+    const std::string caminho = "/sys/class/tty/" + tty + "/device/../../serial";
+    FILE* f = std::fopen(caminho.c_str(), "r");
+    if (f == nullptr) return "";
+    char b[64] = {};
+    const bool lido = std::fgets(b, sizeof b, f) != nullptr;
+    std::fclose(f);
+    std::string t = lido ? b : "";
+    while (!t.empty() && (t.back() == '\n' || t.back() == ' ')) t.pop_back();
+    return t;
+}
+
+// The ttyUSBn other than exceto that carries the serial number serie.
+std::string NoComSerie(const char* serie, const std::string& exceto, double segundos)
+{
+    const double limite = AgoraS() + segundos;
+    while (AgoraS() < limite) {
+        if (DIR* d = opendir("/sys/class/tty")) {
+            std::string achado;
+            while (dirent* e = readdir(d)) {
+                const std::string n = e->d_name;
+                if (n.rfind("ttyUSB", 0) == 0 && "/dev/" + n != exceto && SerieDe(n) == serie) achado = "/dev/" + n;
+            }
+            closedir(d);
+            if (!achado.empty() && EsperaNo(achado.c_str(), true, 5)) return achado;
+        }
+        Dorme(0.1);
+    }
+    return "";
+}
+
+// With KT772_RELIGAR=1, through a link such as /dev/serial/by-id makes: the
+// adapter pulled out mid-exchange and plugged back under another name (a
+// descriptor held on the old node keeps its name taken); the link is pointed
+// at the new node as udev would, and the next call works with no open of the
+// program's.
+void Religar()
+{
+    Caso c("ftdi: with religar, the adapter pulled out mid-exchange and plugged back under a new name: "
+           "the next call reopens it through the by-id link");
+    // Short: the library reads 30 characters of the settings text.
+    const char* link = "/tmp/byid/KT772A01";
+    mkdir("/tmp/byid", 0755);
+    unlink(link);
+    if (!c.confere(symlink(Ftdi.caminho, link) == 0, "symlink: %s", std::strerror(errno))) return;
+    const std::string config = std::string(link) + ":9600,n,8,1";
+    const int descritores = DescritoresAbertos(nullptr);
+    if (!c.confere(EsperaNo(Ftdi.caminho, true, 20), "no %s", Ftdi.caminho)) return;
+    if (!c.confere(VEL_AbreSerial(config.c_str()) == 1, "VEL_AbreSerial(\"%s\") failed: %s", config.c_str(),
+                   std::strerror(errno)))
+        return;
+    c.confere(VEL_LeIdent('1') == 1, "VEL_LeIdent before the unplug failed");
+    Blocos();
+    Observador antigo(Ftdi.caminho);
+    PedeAoHospedeiro("unplug");
+    const double inicio = AgoraS();
+    const int32_t r = VEL_LeIdent('2');
+    const int erro = errno;
+    const double duracao = AgoraS() - inicio;
+    c.confere(r == -1, "the call that met the unplug returned %d", r);
+    c.confere(r == 1 || erro == EIO, "errno %s", std::strerror(erro));
+    c.confere(duracao < 4.0, "the call took %.2f s", duracao);
+    Blocos();
+    // Closed at once: only the observer's descriptor is left on the old node.
+    c.confere(DescritoresAbertos(nullptr) == descritores + 1, "%d descriptors open, %d before the open and the observer's",
+              DescritoresAbertos(nullptr), descritores);
+
+    PedeAoHospedeiro("replug");
+    const std::string novo = NoComSerie("KT772A01", Ftdi.caminho, 20);
+    if (c.confere(!novo.empty(), "the adapter did not come back under another name")) {
+        Aviso("the adapter came back as %s", novo.c_str());
+        const std::string temporario = std::string(link) + ".novo";
+        unlink(temporario.c_str());
+        c.confere(symlink(novo.c_str(), temporario.c_str()) == 0 && rename(temporario.c_str(), link) == 0,
+                  "the link could not be moved: %s", std::strerror(errno));
+        c.confere(VEL_LeIdent('1') == 1, "VEL_LeIdent after the replug failed (error 0x%08X, %s)", unsigned(VEL_Erro()),
+                  std::strerror(errno));
+        const std::vector<std::string> b = Blocos();
+        c.confere(b.size() == 1 && !b[0].empty() && b[0][0] == '\x06', "reply after the replug: %zu blocks", b.size());
+        c.confere(DescritorDaBiblioteca(novo.c_str(), -1) >= 0, "the library holds nothing on %s", novo.c_str());
+    }
+    c.confere(VEL_FechaSerial() == 1, "VEL_FechaSerial failed");
+    unlink(link);
+}
+
 } // namespace
 
 // Without arguments every case, with nothing switched on; with "rastro" and
-// KT772_RASTRO naming the trace file, the unplug again, traced, in mode '1'.
+// KT772_RASTRO naming the trace file, the unplug again, traced, in mode '1';
+// with "religar" and KT772_RELIGAR=1, the unplug with reattaching.
 int main(int argc, char** argv)
 {
     setvbuf(stdout, nullptr, _IOLBF, 0);
     signal(SIGPIPE, SIG_IGN);
-    if (argc > 1 && std::strcmp(argv[1], "rastro") == 0) {
+    if (argc > 1 && std::strcmp(argv[1], "religar") == 0) {
+        Religar();
+    } else if (argc > 1 && std::strcmp(argv[1], "rastro") == 0) {
         const char* rastro = std::getenv("KT772_RASTRO");
         AdaptadorRetirado(Ftdi, '1', rastro != nullptr ? rastro : "");
     } else {
