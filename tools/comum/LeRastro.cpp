@@ -40,7 +40,8 @@ bool LeCarimbo(const std::string& l, int64_t& ms)
     if (!Digitos(l, 0, 4, a) || !Digitos(l, 5, 2, me) || !Digitos(l, 8, 2, d) || !Digitos(l, 11, 2, h) ||
         !Digitos(l, 14, 2, mi) || !Digitos(l, 17, 2, s) || !Digitos(l, 20, 3, mil))
         return false;
-    if (me < 1 || me > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60) return false;
+    // Day 0: the library's stamp when the system cannot tell the local time (1900-01-00).
+    if (me < 1 || me > 12 || d > 31 || h > 23 || mi > 59 || s > 60) return false;
     ms = ((Dias(a, unsigned(me), unsigned(d)) * 24 + h) * 60 + mi) * 60000 + s * 1000 + mil;
     return true;
 }

@@ -137,6 +137,8 @@ TEST(TraceReader, EachDamagedLineIsReadOrRefusedByItsNumber)
         // Nothing after the stamp, and a word a later library may write: kept as notes.
         {t, "", TipoEvento::Nota},
         {t + "connect 127.0.0.1:4000", "", TipoEvento::Nota},
+        // The library's stamp when the system cannot tell the local time.
+        {"1900-01-00 00:00:00.130 call VEL_Status()", "", TipoEvento::Chamada},
         {"2024-05-02 10:15:00.13 call VEL_Status()", "line 2: no time stamp"},
         {"2024-13-02 10:15:00.130 call VEL_Status()", "line 2: no time stamp"},
         {"2024-05-02 24:15:00.130 call VEL_Status()", "line 2: no time stamp"},
