@@ -136,7 +136,9 @@ Ajustes MontaAjustes(const FontesAjustes& fontes)
     for (const EntradaIni& e : ini.entradas) {
         if (IguaisSemCaixa(e.secao, "porta")) {
             if (!IguaisSemCaixa(e.chave, "religar")) ignora(e, "unknown key");
-            else if (!religarDefinido && !LeSimNao(e.valor, a.religar)) ignora(e, "religar is not sim or nao");
+            else if (religarDefinido) continue;   // the variable, or an earlier line, wins
+            else if (LeSimNao(e.valor, a.religar)) religarDefinido = true;
+            else ignora(e, "religar is not sim or nao");
         } else if (IguaisSemCaixa(e.secao, "portas")) {
             const unsigned n = NumeroCom(e.chave);
             if (n == 0) ignora(e, "not a port name COM1 to COM256");

@@ -399,7 +399,7 @@ TEST(Settings, ReattachingIsOffUnlessAskedFor)
     const Caso casos[] = {
         {{}, nullptr, false, {}},
         {{}, "[porta]\nreligar = sim\n", true, {}},
-        {{}, "[PORTA]\nReligar = NAO\n", false, {}},
+        {{}, "[PORTA]\nReligar = NAO\nreligar = sim\n", false, {}},   // the first line wins
         {{{"KT772_RELIGAR", "1"}}, nullptr, true, {}},
         {{{"KT772_RELIGAR", "0"}}, "[porta]\nreligar = sim\n", false, {}},   // the variable wins
         {{{"KT772_RELIGAR", "talvez"}}, "[porta]\nreligar = 1\n", true, {"KT772_RELIGAR: not 1 or 0"}},

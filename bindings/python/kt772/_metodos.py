@@ -174,9 +174,15 @@ class Metodos:
         The reply queue and the error register outlive the port: blocks stored before
         the close can still be taken with VEL_Resposta afterwards.
 
+        With reattaching on ([porta] religar = sim, see
+        the link layer) it also ends the
+        reattaching; a port the library closed itself after a hang-up counts as the
+        open port it closes.
+
         Returns
         =======
-        1 when a port was closed, -1 when none was open.
+        1 when a port was closed (with reattaching, also one a hang-up had closed),
+        -1 when none was open.
 
         Errors
         ======
