@@ -16,6 +16,7 @@
 #include "Apoio.h"
 #include "link/Ajustes.h"
 #include "link/platform/Ambiente.h"
+#include "link/platform/RedeSimulada.h"
 
 namespace kt772 {
 namespace {
@@ -205,6 +206,47 @@ TEST_F(Religar, TheTraceRecordsEachAttempt)
         ASSERT_NE(q, std::string::npos) << "no \"" << e << "\" after offset " << p << " in:\n" << t;
         p = q + e.size();
     }
+}
+
+// A network printer server gone is a hang-up too: the connection is closed
+// at once, each later call connects once again, and works when the server is back.
+TEST(ReligarRede, AServerGoneIsReconnectedAtTheNextCall)
+{
+    ReiniciaFila();
+    EsqueceAjustes();
+    AjustesLidos = new Ajustes;
+    AjustesLidos->religar = true;
+    RedeSimulada rede;
+    DefineRede(&rede);
+    rede.nome("impressora", {{"192.0.2.7:4001"}});
+    rede.definePar([](RedeSimulada& r, const Bytes& b) {
+        if (b == Identificacao) r.chegaApos(30, Resposta);
+    });
+    ASSERT_EQ(VEL_AbreSerial("tcp://impressora:4001"), 1);
+    EXPECT_EQ(VEL_LeIdent('1'), 1);
+
+    rede.fechaEm(rede.instante());
+    EXPECT_EQ(VEL_LeIdent('1'), -1);
+    EXPECT_FALSE(rede.conectado());   // closed at once
+    EXPECT_EQ(VEL_Erro(), 0);
+    // Still away: refused, nothing sent.
+    rede.nome("impressora", {{"192.0.2.7:4001", RedeSimulada::Conexao::Recusa}});
+    const std::size_t enviados = rede.enviados().size();
+    EXPECT_EQ(VEL_LeIdent('1'), -1);
+    EXPECT_EQ(ErroSistema(), ECONNREFUSED);
+    EXPECT_EQ(rede.enviados().size(), enviados);
+    // Back.
+    rede.fechaEm(UINT64_MAX);
+    rede.nome("impressora", {{"192.0.2.7:4001"}});
+    EXPECT_EQ(VEL_LeIdent('1'), 1);
+    EXPECT_EQ(rede.tentativas().size(), 3u);
+    EXPECT_EQ(EsvaziaFila(), (std::vector<Bytes>{Resposta, Resposta}));
+    // The call that met the hang-up failed at its write, and its frame was not sent later.
+    EXPECT_EQ(rede.enviados(), Junta(Identificacao, Identificacao));
+    EXPECT_EQ(VEL_FechaSerial(), 1);
+    DefineRede(nullptr);
+    EsqueceAjustes();
+    ReiniciaFila();
 }
 
 // With the setting off, a hang-up changes nothing: the dead port stays open
