@@ -629,12 +629,17 @@ void RestosAntesDaAbertura(const Dispositivo& d)
 }
 
 // The command-line tool of the initramfs (/bin/kt772 and its library, with the
-// loader and libraries it needs): its output and exit status.
-std::string Ferramenta(const std::string& argumentos, int& estado)
+// loader and libraries it needs), started: its output is read by Termina.
+FILE* Inicia(const std::string& argumentos)
+{
+    return popen(("KT772_BIBLIOTECA=/lib/libKT772_32.so.1 /bin/kt772 " + argumentos + " 2>&1").c_str(), "r");
+}
+
+// Its output and exit status.
+std::string Termina(FILE* p, const std::string& argumentos, int& estado)
 {
     std::string saida;
     estado = -1;
-    FILE* p = popen(("KT772_BIBLIOTECA=/lib/libKT772_32.so.1 /bin/kt772 " + argumentos + " 2>&1").c_str(), "r");
     if (p == nullptr) return saida;
     char b[4096];
     std::size_t n;
@@ -651,6 +656,16 @@ std::string Ferramenta(const std::string& argumentos, int& estado)
     }
     return saida;
 }
+
+std::string Ferramenta(const std::string& argumentos, int& estado)
+{
+    return Termina(Inicia(argumentos), argumentos, estado);
+}
+
+// The probe of the 16550 with nothing behind it runs beside the other cases:
+// its seven silent rates take about 36 s.
+FILE* SondaUartVazia = nullptr;
+const char* const ArgumentosSondaUart = "detect /dev/ttyS2";
 
 bool TemLinha(const std::string& texto, const std::string& inicio, const std::string& resto)
 {
@@ -694,12 +709,16 @@ void Deteccao()
     if (!c.confere(EsperaNo("/dev/ttyUSB1", true, 20), "the second adapter did not come")) return;
     int estado = 0;
     const double inicio = AgoraS();
-    const std::string t = Ferramenta("detect /dev/ttyUSB1 /dev/ttyS2", estado);
-    Aviso("kt772 detect took %.1f s", AgoraS() - inicio);
+    const std::string t = Ferramenta("detect /dev/ttyUSB1", estado);
+    Aviso("kt772 detect on the adapter took %.1f s", AgoraS() - inicio);
     c.confere(estado == 0, "status %d", estado);
     c.confere(TemLinha(t, "/dev/ttyUSB1: printer at 19200 Bd", "settings \"/dev/ttyUSB1:19200,n,8,1\"  firmware 1.20"),
               "not found at 19200");
-    c.confere(TemLinha(t, "/dev/ttyS2: no printer answered", ""), "ttyS2 not probed in vain");
+    int estadoUart = 0;
+    const std::string u = Termina(SondaUartVazia, ArgumentosSondaUart, estadoUart);
+    SondaUartVazia = nullptr;
+    c.confere(estadoUart == 1, "status %d on /dev/ttyS2", estadoUart);
+    c.confere(TemLinha(u, "/dev/ttyS2: no printer answered", ""), "ttyS2 not probed in vain");
 }
 
 // The adapter's serial number as sysfs tells it for ttyUSBn, empty when none.
@@ -804,6 +823,7 @@ int main(int argc, char** argv)
         const char* rastro = std::getenv("KT772_RASTRO");
         AdaptadorRetirado(Ftdi, '1', rastro != nullptr ? rastro : "");
     } else {
+        SondaUartVazia = Inicia(ArgumentosSondaUart);
         {
             Caso c("both devices present");
             c.confere(EsperaNo(Uart.caminho, true, 5), "no %s", Uart.caminho);
