@@ -31,6 +31,8 @@ struct RaizesLinux {
     std::string dev = "/dev";
     std::string travas = "/proc/locks";
     std::string proc = "/proc";
+    // Whether this process may read and write a node: 0, or an errno value.
+    int (*acesso)(const char* no) = nullptr;   // nullptr: access(2)
 };
 
 std::vector<PortaSistema> ListaPortasLinux(const RaizesLinux& r);

@@ -120,9 +120,10 @@ void Estado(const RaizesLinux& r, const std::string& no, PortaSistema& p)
         p.erro = errno == ENOENT ? "no device node " + no : std::strerror(errno);
         return;
     }
-    if (access(no.c_str(), R_OK | W_OK) != 0) {
-        p.erro = std::strerror(errno);
-        if (errno == EACCES) {
+    const int recusa = r.acesso ? r.acesso(no.c_str()) : access(no.c_str(), R_OK | W_OK) == 0 ? 0 : errno;
+    if (recusa != 0) {
+        p.erro = std::strerror(recusa);
+        if (recusa == EACCES) {
             p.erro += " (owner uid " + std::to_string(st.st_uid) + ", group gid " + std::to_string(st.st_gid) + ")";
         }
     }

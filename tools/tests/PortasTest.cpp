@@ -5,6 +5,7 @@
 // be used listed with its reason.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -164,12 +165,15 @@ TEST_F(ArvoreSys, ListsTheTtysWithHardwareAndWhatIsKnownOfEach)
 
 TEST_F(ArvoreSys, APortWithoutPermissionIsListedWithTheReason)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every node";
-    fs::permissions(fs::path(r.dev) / "ttyS0", fs::perms::none);
+    // As a user outside the port's group finds it (root reads every node).
+    r.acesso = [](const char* no) { return std::string(no).ends_with("/ttyS0") ? EACCES : 0; };
     const std::vector<kt772cli::PortaSistema> portas = kt772cli::ListaPortasLinux(r);
     ASSERT_EQ(portas.size(), 3u);
-    EXPECT_NE(portas[1].erro.find("ermission denied"), std::string::npos) << portas[1].erro;
-    EXPECT_NE(kt772cli::TextoPortas(portas).find("cannot be used: "), std::string::npos);
+    EXPECT_EQ(portas[1].nome, std::string(r.dev) + "/ttyS0");
+    EXPECT_NE(portas[1].erro.find("Permission denied (owner uid "), std::string::npos) << portas[1].erro;
+    EXPECT_NE(kt772cli::TextoPortas(portas).find("/ttyS0  driver serial  \"16550A UART\"  cannot be used: Permission denied"),
+              std::string::npos) << kt772cli::TextoPortas(portas);
+    EXPECT_EQ(portas[2].erro, "");
 }
 
 TEST_F(ArvoreSys, NoTtyClassMeansNoPorts)
