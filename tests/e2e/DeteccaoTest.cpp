@@ -147,3 +147,19 @@ TEST(Reattach, TheCallAfterAHangUpReopensThroughTheLink)
         EXPECT_EQ(s.texto, esperado) << (religar ? "religar on" : "religar off");
     }
 }
+
+// Progress goes to a terminal only, on one line that is cleared before the result.
+TEST(ToolDetect, ProgressOnATerminalOnly)
+{
+    Emulador impressora(LinkUnico(4), {});
+    ASSERT_TRUE(impressora.pronto()) << impressora.registro();
+    const std::string comando = std::string(KT772_FERRAMENTA) + " detect " + LinkUnico(4);
+    const Saida terminal = ExecutaComando("script -qec '" + comando + "' /dev/null");
+    EXPECT_EQ(terminal.status, 0) << terminal.texto;
+    EXPECT_NE(terminal.texto.find("\rkt772: probing " + LinkUnico(4) + " at 9600 Bd ..."), std::string::npos)
+        << terminal.texto;
+    EXPECT_NE(terminal.texto.find("\r" + LinkUnico(4) + ": printer at 9600 Bd"), std::string::npos) << terminal.texto;
+    const Saida tubo = ExecutaComando(comando + " 2>&1");
+    EXPECT_EQ(tubo.status, 0) << tubo.texto;
+    EXPECT_EQ(tubo.texto.find("probing"), std::string::npos) << tubo.texto;
+}
