@@ -13,7 +13,6 @@
 #include <memory>
 #include <cstdio>
 #include <fstream>
-#include <spawn.h>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -23,8 +22,7 @@
 #include <vector>
 
 #include "kt772.h"
-
-extern char** environ;
+#include "../support/Processo.h"
 
 namespace kt772e2e {
 
@@ -36,15 +34,7 @@ public:
         unlink(link_.c_str());
         std::vector<std::string> args{KT772_EMULADOR, "--link", link_};
         args.insert(args.end(), opcoes.begin(), opcoes.end());
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t acoes;
-        posix_spawn_file_actions_init(&acoes);
-        posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&acoes, 2, (link_ + ".log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (posix_spawn(&pid_, argv[0], &acoes, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&acoes);
+        pid_ = kt772teste::IniciaProcesso(args, "", link_ + ".log");
         // Up to 10 s: under valgrind on a busy machine the printer takes seconds to start.
         // A printer serving a device makes no link: it is up once it says so.
         const bool dispositivo = std::find(opcoes.begin(), opcoes.end(), "--device") != opcoes.end();

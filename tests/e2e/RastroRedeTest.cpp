@@ -3,8 +3,6 @@
 // rastro shows them under the open, the trace reader takes every line, and
 // the virtual printer replays the trace on a pseudo-terminal with the same
 // replies.
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -32,15 +30,7 @@ public:
     {
         std::vector<std::string> args{KT772_EMULADOR, "--listen", "0"};
         args.insert(args.end(), opcoes.begin(), opcoes.end());
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t acoes;
-        posix_spawn_file_actions_init(&acoes);
-        posix_spawn_file_actions_addopen(&acoes, 1, saida_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&acoes, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&pid_, argv[0], &acoes, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&acoes);
+        pid_ = kt772teste::IniciaProcesso(args, saida_.string(), "");
         for (int i = 0; i < 500 && pid_ > 0 && endereco_.empty(); ++i) {
             const std::string t = Texto(saida_);
             if (t.find('\n') != std::string::npos) endereco_ = t.substr(0, t.find('\n'));

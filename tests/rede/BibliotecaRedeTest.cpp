@@ -80,15 +80,7 @@ public:
         std::vector<std::string> args = programa;
         args.insert(args.end(), {"--listen", "127.0.0.1:" + std::to_string(porta)});
         args.insert(args.end(), opcoes.begin(), opcoes.end());
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t acoes;
-        posix_spawn_file_actions_init(&acoes);
-        posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&acoes, 2, (pasta_ + "/emu.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (posix_spawnp(&pid_, argv[0], &acoes, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&acoes);
+        pid_ = kt772teste::IniciaProcesso(args, "", pasta_ + "/emu.log", true);
         // Up to 30 s: Wine takes its time to start a prefix.
         for (int i = 0; i < 3000 && pid_ > 0 && !Escutando(porta); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -7,15 +7,13 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
-#include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 #include "ClienteRede.h"
-
-extern char** environ;
+#include "Processo.h"
 
 using namespace kt772emu::teste;
 
@@ -37,15 +35,7 @@ public:
         char modelo[] = "/tmp/kt772-rede.XXXXXX";
         pasta_ = mkdtemp(modelo) ? modelo : "";
         opcoes.insert(opcoes.begin(), {KT772_EMULADOR, "--listen", "127.0.0.1:0"});
-        std::vector<char*> argv;
-        for (std::string& a : opcoes) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t acoes;
-        posix_spawn_file_actions_init(&acoes);
-        posix_spawn_file_actions_addopen(&acoes, 1, (pasta_ + "/out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&acoes, 2, (pasta_ + "/err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (posix_spawn(&pid_, argv[0], &acoes, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&acoes);
+        pid_ = kt772teste::IniciaProcesso(opcoes, pasta_ + "/out", pasta_ + "/err");
         for (int i = 0; i < 500 && pid_ > 0 && endereco_.empty(); ++i) {
             const std::string saida = Conteudo(pasta_ + "/out");
             if (saida.find('\n') != std::string::npos) endereco_ = saida.substr(0, saida.find('\n'));

@@ -9,7 +9,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
-#include <spawn.h>
 #include <sstream>
 #include <netinet/in.h>
 #include <string>
@@ -20,7 +19,7 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
+#include "Processo.h"
 
 namespace {
 
@@ -41,16 +40,9 @@ Saida Executa(std::vector<std::string> args)
 {
     const std::string base = "/tmp/kt772emu-cli." + std::to_string(getpid());
     args.insert(args.begin(), KT772_EMULADOR);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t acoes;
-    posix_spawn_file_actions_init(&acoes);
-    posix_spawn_file_actions_addopen(&acoes, 1, (base + ".out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&acoes, 2, (base + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = -1;
+    const pid_t pid = kt772teste::IniciaProcesso(args, base + ".out", base + ".err");
     Saida s;
-    if (posix_spawn(&pid, argv[0], &acoes, nullptr, argv.data(), environ) == 0) {
+    if (pid > 0) {
         int estado = 0;
         const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (waitpid(pid, &estado, WNOHANG) == 0) {
@@ -64,7 +56,6 @@ Saida Executa(std::vector<std::string> args)
         }
         s.estado = estado >= 0 && WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
     }
-    posix_spawn_file_actions_destroy(&acoes);
     s.saida = Conteudo(base + ".out");
     s.erros = Conteudo(base + ".err");
     unlink((base + ".out").c_str());

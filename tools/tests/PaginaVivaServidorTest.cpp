@@ -15,7 +15,6 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <regex>
-#include <spawn.h>
 #include <sstream>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -23,7 +22,7 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
+#include "Processo.h"
 
 namespace {
 
@@ -48,16 +47,8 @@ public:
     {
         char modelo[] = "/tmp/kt772-http.XXXXXX";
         pasta_ = mkdtemp(modelo) ? modelo : "/nonexistent";
-        std::vector<std::string> args{KT772_EMULADOR, "--link", pasta_ + "/kt", "--http", endereco};
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t acoes;
-        posix_spawn_file_actions_init(&acoes);
-        posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&acoes, 2, (pasta_ + "/err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (posix_spawn(&pid_, argv[0], &acoes, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&acoes);
+        pid_ = kt772teste::IniciaProcesso({KT772_EMULADOR, "--link", pasta_ + "/kt", "--http", endereco}, "",
+                                          pasta_ + "/err");
         const std::regex linha(R"(the live page: http://([^/]+):(\d+)/\?t=([0-9a-f]{32})\n)");
         for (int i = 0; i < 500 && pid_ > 0 && porta == 0; ++i) {
             std::smatch m;
