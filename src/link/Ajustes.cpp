@@ -131,13 +131,17 @@ Ajustes MontaAjustes(const FontesAjustes& fontes)
     if (ambiente("KT772_RELIGAR", valor)) {
         religarDefinido = LeSimNao(valor, a.religar);
         if (!religarDefinido) a.ignorados.push_back("KT772_RELIGAR: not 1 or 0");
+        else a.origens["religar"] = "KT772_RELIGAR";
     }
 
     for (const EntradaIni& e : ini.entradas) {
         if (IguaisSemCaixa(e.secao, "porta")) {
             if (!IguaisSemCaixa(e.chave, "religar")) ignora(e, "unknown key");
             else if (religarDefinido) continue;   // the variable, or an earlier line, wins
-            else if (LeSimNao(e.valor, a.religar)) religarDefinido = true;
+            else if (LeSimNao(e.valor, a.religar)) {
+                religarDefinido = true;
+                a.origens["religar"] = linha(e);
+            }
             else ignora(e, "religar is not sim or nao");
         } else if (IguaisSemCaixa(e.secao, "portas")) {
             const unsigned n = NumeroCom(e.chave);
@@ -148,7 +152,7 @@ Ajustes MontaAjustes(const FontesAjustes& fontes)
         } else if (IguaisSemCaixa(e.secao, "rastro")) {
             if (!IguaisSemCaixa(e.chave, "arquivo") && !IguaisSemCaixa(e.chave, "maximo")) ignora(e, "unknown key");
         } else {
-            ignora(e, "outside the sections [rastro] and [portas]");
+            ignora(e, "outside the sections [rastro], [portas] and [porta]");
         }
     }
     return a;

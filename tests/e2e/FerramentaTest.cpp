@@ -111,7 +111,7 @@ TEST(ToolWithoutPort, ConfigShowsTheSettingsTheirSourcesAndTheTrace)
     fs::remove_all(pasta);
     fs::create_directories(pasta);
     fs::create_symlink(fs::absolute(KT772_BIBLIOTECA), pasta / "libKT772_32.so");
-    std::ofstream(pasta / "KT772_32.ini") << "[rastro]\narquivo=sub/rastro.txt\n[portas]\nCOM3=/dev/ttyUSB7\nnot a pair\n";
+    std::ofstream(pasta / "KT772_32.ini") << "[rastro]\narquivo=sub/rastro.txt\n[portas]\nCOM3=/dev/ttyUSB7\nnot a pair\n[porta]\nreligar=sim\n";
     const std::string comando = "KT772_COM4=/dev/x " + std::string(KT772_FERRAMENTA) + " --library " +
                                 (pasta / "libKT772_32.so").string() + " config 2>&1";
 
@@ -128,6 +128,7 @@ TEST(ToolWithoutPort, ConfigShowsTheSettingsTheirSourcesAndTheTrace)
         << semPasta.texto;
     EXPECT_NE(semPasta.texto.find("skipped         KT772_32.ini:5: not a key=value line\n"), std::string::npos)
         << semPasta.texto;
+    EXPECT_NE(semPasta.texto.find("reattach        on  from KT772_32.ini:7\n"), std::string::npos) << semPasta.texto;
 
     fs::create_directories(pasta / "sub");
     const Saida comPasta = ExecutaComando(comando);

@@ -187,6 +187,9 @@ TEST(Settings, EachSettingNamesWhereItCameFrom)
     EXPECT_TRUE(Fontes{}.monta().origens.empty());
     EXPECT_TRUE(Monta({{"KT772_RASTRO_MAXIMO", "x"}}, "[rastro]\nmaximo=0\n").origens.empty());
     EXPECT_EQ(Monta({{"KT772_RASTRO_MAXIMO", "x"}}, "[rastro]\nmaximo=7\n").origens.at("maximo"), "KT772_32.ini:2");
+    // Reattaching: the variable over the file, else the first usable line.
+    EXPECT_EQ(Monta({{"KT772_RELIGAR", "1"}}, "[porta]\nreligar=nao\n").origens.at("religar"), "KT772_RELIGAR");
+    EXPECT_EQ(Monta({}, "[porta]\nreligar=talvez\nreligar=sim\nreligar=nao\n").origens.at("religar"), "KT772_32.ini:3");
 }
 
 TEST(Settings, VariablesAloneWithoutAFile)
@@ -215,7 +218,7 @@ TEST(Settings, UnusableValuesAreSkippedAndNamed)
                                "KT772_32.ini:5: not a port name COM1 to COM256",
                                "KT772_32.ini:6: not a port name COM1 to COM256",
                                "KT772_32.ini:7: no device for the port",
-                               "KT772_32.ini:10: outside the sections [rastro] and [portas]",
+                               "KT772_32.ini:10: outside the sections [rastro], [portas] and [porta]",
                            }));
 }
 

@@ -64,6 +64,8 @@ int MostraConfiguracao(const Biblioteca& b)
     std::printf("trace maximum   %llu bytes%s\n", static_cast<unsigned long long>(a.maximoRastro),
                 Origem(a, "maximo", "the default").c_str());
 
+    std::printf("reattach        %s%s\n", a.religar ? "on" : "off", Origem(a, "religar", "the default").c_str());
+
     std::printf(a.portas.empty() ? "port map        none\n" : "port map\n");
     for (const auto& [n, dispositivo] : a.portas) {
         const std::string com = "COM" + std::to_string(n);
