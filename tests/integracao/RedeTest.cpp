@@ -184,8 +184,12 @@ TEST(RedePosix, ResetMidReplyEndsTheExchangeKeepingEarlierBlocks)
         // First frame: one whole reply. Second: half of one, then a reset.
         if (recv(par, quadro, sizeof quadro, 0) > 0) send(par, "FIRST", 5, 0);
         if (recv(par, quadro, sizeof quadro, 0) > 0) {
-            send(par, "HAL", 3, 0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            // Half a reply that keeps coming, a byte every 30 ms, so that no poll
+            // sees the pause that would end it as a block of its own.
+            for (int i = 0; i < 5; ++i) {
+                send(par, "H", 1, 0);
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            }
         }
         Reinicia(par);
     });
