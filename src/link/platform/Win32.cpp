@@ -18,6 +18,7 @@
 #include "link/platform/Relogio.h"
 #include "link/platform/ServicosSerie.h"
 #include "link/platform/Trava.h"
+#include "link/platform/Win32Sistema.h"
 
 namespace kt772 {
 namespace {
@@ -339,26 +340,9 @@ uint32_t IdProcesso() { return GetCurrentProcessId(); }
 
 bool HoraLocal(std::time_t t, std::tm& hora) { return localtime_s(&hora, &t) == 0; }
 
-// The security functions live in advapi32.dll, which the DLL does not import
-// (KERNEL32 and msvcrt only): loaded from the system's folder alone, never
-// from the application's, and only while a trace file is created.
-HMODULE CarregaAdvapi()
-{
-    HMODULE m = LoadLibraryExA("advapi32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (m != nullptr || GetLastError() != ERROR_INVALID_PARAMETER) return m;
-    // A system that does not know the flag: the same file by its full path.
-    char pasta[MAX_PATH + 1] = {};
-    const UINT n = GetSystemDirectoryA(pasta, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH) return nullptr;
-    return LoadLibraryExA((std::string(pasta, n) + "\\advapi32.dll").c_str(), nullptr,
-                          LOAD_WITH_ALTERED_SEARCH_PATH);
-}
-
-template <typename F>
-F FuncaoDe(HMODULE m, const char* nome)
-{
-    return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(m, nome)));
-}
+// The security functions live in advapi32.dll, which the DLL does not import:
+// loaded only while a trace file is created.
+HMODULE CarregaAdvapi() { return CarregaDoSistema("advapi32.dll"); }
 
 // An absolute security descriptor and the ACL it points to.
 struct DescritorPrivado {

@@ -14,17 +14,12 @@
 #include <string>
 
 #include "link/platform/ServicosRede.h"
+#include "link/platform/Win32Sistema.h"
 
 namespace kt772 {
 namespace {
 
 static_assert(sizeof(Soquete) >= sizeof(SOCKET), "a SOCKET must fit in a Soquete");
-
-template <typename F>
-F FuncaoDe(HMODULE m, const char* nome)
-{
-    return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(m, nome)));
-}
 
 // The functions of ws2_32.dll the port calls, looked up once.
 struct Winsock {
@@ -45,24 +40,13 @@ struct Winsock {
     decltype(&::WSAGetLastError) ultimoErro = nullptr;
 };
 
-HMODULE CarregaWs2()
-{
-    HMODULE m = LoadLibraryExA("ws2_32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (m != nullptr || GetLastError() != ERROR_INVALID_PARAMETER) return m;
-    // A system that does not know the flag: the same file by its full path.
-    char pasta[MAX_PATH + 1] = {};
-    const UINT n = GetSystemDirectoryA(pasta, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH) return nullptr;
-    return LoadLibraryExA((std::string(pasta, n) + "\\ws2_32.dll").c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
-}
-
 // Winsock loaded and started, or null with the reason in GetLastError().
 const Winsock* CarregaWinsock()
 {
     static Winsock w;
     static bool pronto = false;
     if (pronto) return &w;
-    HMODULE m = CarregaWs2();
+    HMODULE m = CarregaDoSistema("ws2_32.dll");
     if (m == nullptr) return nullptr;
     Winsock c;
     c.inicia = FuncaoDe<decltype(c.inicia)>(m, "WSAStartup");
