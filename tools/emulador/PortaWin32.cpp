@@ -8,21 +8,12 @@
 #include <cstring>
 
 #include "Arquivo.h"
+#include "ErroWindows.h"
 
 namespace kt772emu {
 namespace {
 
-std::string TextoErro(DWORD erro)
-{
-    char* texto = nullptr;
-    const DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, erro, 0, reinterpret_cast<char*>(&texto), 0, nullptr);
-    std::string s = n && texto ? std::string(texto, n) : "";
-    if (texto) LocalFree(texto);
-    while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' ' || s.back() == '.')) s.pop_back();
-    return (s.empty() ? "system error" : s) + " (" + std::to_string(erro) + ")";
-}
+std::string TextoErro(DWORD erro) { return kt772::TextoErroWindows(erro, "system error"); }
 
 // Writes that the driver cannot take at once return after this long with
 // what they wrote, so the loop goes back to reading.

@@ -4,20 +4,12 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
+#include "ErroWindows.h"
+
 namespace kt772emu::soquete {
 namespace {
 
-std::string TextoErro(int erro)
-{
-    char* texto = nullptr;
-    const DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, DWORD(erro), 0, reinterpret_cast<char*>(&texto), 0, nullptr);
-    std::string s = n && texto ? std::string(texto, n) : "";
-    if (texto) LocalFree(texto);
-    while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' ' || s.back() == '.')) s.pop_back();
-    return (s.empty() ? "socket error" : s) + " (" + std::to_string(erro) + ")";
-}
+std::string TextoErro(int erro) { return kt772::TextoErroWindows(erro, "socket error"); }
 
 bool Inicia(std::string& erro)
 {

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include "Arquivo.h"
+#include "ErroWindows.h"
 #include "Biblioteca.h"
 
 namespace kt772cli {
@@ -70,17 +71,7 @@ std::vector<std::string> NomesPadraoBiblioteca()
 void LimpaErroSistema() { SetLastError(0); }
 int ErroSistema() { return int(GetLastError()); }
 
-std::string TextoErroSistema(int erro)
-{
-    char* texto = nullptr;
-    const DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, DWORD(erro), 0, reinterpret_cast<char*>(&texto), 0, nullptr);
-    std::string s = n && texto ? std::string(texto, n) : "";
-    if (texto) LocalFree(texto);
-    while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' ' || s.back() == '.')) s.pop_back();
-    return (s.empty() ? "system error" : s) + " (" + std::to_string(erro) + ")";
-}
+std::string TextoErroSistema(int erro) { return kt772::TextoErroWindows(erro, "system error"); }
 
 // CreateFile of a COM port another process holds fails with access denied.
 bool PortaOcupada(int erro) { return erro == ERROR_ACCESS_DENIED || erro == ERROR_SHARING_VIOLATION; }
