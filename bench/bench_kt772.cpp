@@ -11,7 +11,6 @@
 #include <cstring>
 #include <fstream>
 #include <malloc.h>
-#include <spawn.h>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -31,10 +30,9 @@
 #include "link/FilaRespostas.h"
 #include "link/Porta.h"
 #include "GanchosTeste.h"
+#include "Processo.h"
 #include "link/platform/Relogio.h"
 #include "link/platform/ServicosSerie.h"
-
-extern char** environ;
 
 namespace {
 
@@ -133,15 +131,7 @@ public:
         unlink(link_.c_str());
         std::vector<std::string> args{KT772_EMULADOR, "--link", link_};
         args.insert(args.end(), opcoes.begin(), opcoes.end());
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t acoes;
-        posix_spawn_file_actions_init(&acoes);
-        posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&acoes, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&pid_, argv[0], &acoes, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&acoes);
+        pid_ = kt772teste::IniciaProcesso(args, "", "");
         for (int i = 0; i < 200 && pid_ > 0; ++i) {
             struct stat s;
             if (lstat(link_.c_str(), &s) == 0) break;

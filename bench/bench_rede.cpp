@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Processo.h"
 #include "Rede.h"
 #include "kt772.h"
 
@@ -17,15 +18,7 @@ public:
     {
         std::vector<std::string> args{KT772_EMULADOR, "--listen", "0"};
         args.insert(args.end(), opcoes.begin(), opcoes.end());
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t acoes;
-        posix_spawn_file_actions_init(&acoes);
-        posix_spawn_file_actions_addopen(&acoes, 1, (pasta_ + "/out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&acoes, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&pid_, argv[0], &acoes, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&acoes);
+        pid_ = kt772teste::IniciaProcesso(args, pasta_ + "/out", "");
         for (int i = 0; i < 300 && pid_ > 0 && porta == 0; ++i) {
             const std::string s = kt772rede::Conteudo(pasta_ + "/out");
             if (s.find('\n') != std::string::npos) porta = std::stoi(s.substr(s.rfind(':', s.find('\n')) + 1));
