@@ -40,6 +40,29 @@ private:
     pid_t pid_ = -1;
 };
 
+// The seconds of mode '1' exchanges (VEL_LeModelo), one an iteration, the
+// replies taken off the queue between them.
+struct Tempos {
+    double soma = 0, pior = 0, melhor = 1e9;
+};
+
+Tempos TrocasLeModelo(benchmark::State& state)
+{
+    Tempos tempos;
+    std::string b(8192, '\0');
+    for (auto _ : state) {
+        const auto t0 = kt772rede::Relogio::now();
+        const int32_t r = VEL_LeModelo('1');
+        const double t = std::chrono::duration<double>(kt772rede::Relogio::now() - t0).count();
+        if (r != 1) state.SkipWithError("the exchange failed");
+        while (VEL_Status() > 0 && VEL_Resposta(b.data(), uint32_t(b.size())) > 0) {}
+        tempos.soma += t;
+        tempos.pior = std::max(tempos.pior, t);
+        tempos.melhor = std::min(tempos.melhor, t);
+    }
+    return tempos;
+}
+
 // The figure is what it is, not held to a bound: "polls" says how many 100 ms
 // polls the exchange took (the reply comes back one round trip, 100 ms, after
 // the write, just past the second poll).
@@ -53,22 +76,11 @@ void TrocaModo1_Lenta(benchmark::State& state, const char* esquema, std::vector<
         state.SkipWithError("kt772-emu --listen did not start, or the port did not open");
         return;
     }
-    double pior = 0, soma = 0, melhor = 1e9;
-    std::string b(8192, '\0');
-    for (auto _ : state) {
-        const auto t0 = kt772rede::Relogio::now();
-        const int32_t r = VEL_LeModelo('1');
-        const double t = std::chrono::duration<double>(kt772rede::Relogio::now() - t0).count();
-        if (r != 1) state.SkipWithError("the exchange failed");
-        while (VEL_Status() > 0 && VEL_Resposta(b.data(), uint32_t(b.size())) > 0) {}
-        soma += t;
-        pior = std::max(pior, t);
-        melhor = std::min(melhor, t);
-    }
+    const Tempos t = TrocasLeModelo(state);
     VEL_FechaSerial();
-    state.counters["polls"] = soma / double(state.iterations()) / 0.1;
-    state.counters["polls_pior"] = pior / 0.1;
-    state.counters["polls_melhor"] = melhor / 0.1;
+    state.counters["polls"] = t.soma / double(state.iterations()) / 0.1;
+    state.counters["polls_pior"] = t.pior / 0.1;
+    state.counters["polls_melhor"] = t.melhor / 0.1;
 }
 BENCHMARK_CAPTURE(TrocaModo1_Lenta, rfc2217_50ms, "rfc2217", std::vector<std::string>{"--rfc2217"})
     ->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -89,21 +101,11 @@ void TrocaModo1_Loopback(benchmark::State& state, const char* esquema, std::vect
         return;
     }
     const double abertura = std::chrono::duration<double>(kt772rede::Relogio::now() - a0).count();
-    double pior = 0, soma = 0;
-    std::string b(8192, '\0');
-    for (auto _ : state) {
-        const auto t0 = kt772rede::Relogio::now();
-        const int32_t r = VEL_LeModelo('1');
-        const double t = std::chrono::duration<double>(kt772rede::Relogio::now() - t0).count();
-        if (r != 1) state.SkipWithError("the exchange failed");
-        while (VEL_Status() > 0 && VEL_Resposta(b.data(), uint32_t(b.size())) > 0) {}
-        soma += t;
-        pior = std::max(pior, t);
-    }
+    const Tempos t = TrocasLeModelo(state);
     VEL_FechaSerial();
-    state.counters["razao"] = soma / double(state.iterations()) / 0.2;
+    state.counters["razao"] = t.soma / double(state.iterations()) / 0.2;
     state.counters["limite"] = 1.01;
-    state.counters["razao_pior"] = pior / 0.2;
+    state.counters["razao_pior"] = t.pior / 0.2;
     state.counters["abertura_ms"] = abertura * 1000;
 }
 BENCHMARK_CAPTURE(TrocaModo1_Loopback, rfc2217, "rfc2217", std::vector<std::string>{"--rfc2217"})
