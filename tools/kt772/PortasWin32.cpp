@@ -2,12 +2,15 @@
 // HARDWARE\DEVICEMAP\SERIALCOMM (the device object and the COM name), and
 // for each the Ports-class device that carries that PortName, through
 // SetupAPI: its friendly name, service, USB ids and serial number. ADVAPI32
-// and SetupAPI are loaded at run time, so that the tool imports KERNEL32 and
-// the C runtime alone.
+// and SetupAPI are loaded at run time from the system's folder alone (a copy
+// planted beside kt772.exe is never loaded), so that the tool imports KERNEL32
+// and the C runtime alone.
 #include "Portas.h"
 
 #include <windows.h>
 #include <setupapi.h>
+
+#include "link/platform/Win32Sistema.h"
 
 #include <algorithm>
 #include <cctype>
@@ -45,11 +48,11 @@ std::string Campo(const std::string& id, const char* chave)
 template <typename F>
 void Procura(HMODULE m, F& f, const char* nome)
 {
-    f = m ? reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(m, nome))) : nullptr;
+    f = m ? kt772::FuncaoDe<F>(m, nome) : nullptr;
 }
 
 struct Registro {
-    HMODULE modulo = LoadLibraryA("advapi32.dll");
+    HMODULE modulo = kt772::CarregaDoSistema("advapi32.dll");
     decltype(&RegOpenKeyExA) abre = nullptr;
     decltype(&RegEnumValueA) enumera = nullptr;
     decltype(&RegQueryValueExA) le = nullptr;
@@ -79,7 +82,7 @@ struct SetupApi {
 
     SetupApi()
     {
-        modulo = LoadLibraryA("setupapi.dll");
+        modulo = kt772::CarregaDoSistema("setupapi.dll");
         Procura(modulo, classes, "SetupDiGetClassDevsA");
         Procura(modulo, enumera, "SetupDiEnumDeviceInfo");
         Procura(modulo, chave, "SetupDiOpenDevRegKey");
