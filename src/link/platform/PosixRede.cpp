@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "link/platform/PosixFalhaRede.h"
 #include "link/platform/ServicosRede.h"
 
 namespace kt772 {
@@ -188,14 +189,7 @@ public:
 
     int32_t codigo(FalhaRede f) override
     {
-        switch (f) {
-        case FalhaRede::NomeDesconhecido: return ENXIO;
-        case FalhaRede::TempoEsgotado: return ETIMEDOUT;
-        case FalhaRede::FechadaPeloPar: return ECONNRESET;
-        case FalhaRede::SemOpcao: return EPROTONOSUPPORT;
-        case FalhaRede::RespostaErrada: return EPROTO;
-        }
-        return EIO;
+        return CodigoFalhaPosix(f);
     }
 };
 

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "link/platform/Ambiente.h"
+#include "link/platform/PosixFalhaRede.h"
 
 namespace kt772 {
 
@@ -151,14 +152,7 @@ void RedeSimulada::fecha(Soquete s)
 
 int32_t RedeSimulada::codigo(FalhaRede f)
 {
-    switch (f) {
-    case FalhaRede::NomeDesconhecido: return ENXIO;
-    case FalhaRede::TempoEsgotado: return ETIMEDOUT;
-    case FalhaRede::FechadaPeloPar: return ECONNRESET;
-    case FalhaRede::SemOpcao: return EPROTONOSUPPORT;
-    case FalhaRede::RespostaErrada: return EPROTO;
-    }
-    return EIO;
+    return CodigoFalhaPosix(f);
 }
 
 void RedeSimulada::espera(uint32_t ms)
